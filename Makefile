@@ -1,0 +1,26 @@
+# make run    installs what is missing, builds and starts the program
+# make test   installs what is missing, builds and runs every test headless
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test screenshots clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/qingyan-xinghe
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+screenshots: build
+	@scripts/setup.sh desktop
+	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots
+
+clean:
+	rm -rf $(BUILD)

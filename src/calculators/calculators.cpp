@@ -1,0 +1,26 @@
+#include "calculators/calculators.h"
+
+#include "calculators/windows.h"
+#include "ui/window_registry.h"
+
+namespace qingyan {
+namespace {
+
+struct CalculatorKind {
+  const char* kind;
+  QWidget* (*create)(const ui::Desktop&);
+};
+
+constexpr CalculatorKind kCalculators[] = {
+    {"Form4", &CreateDensityWindow},
+};
+
+}  // namespace
+
+void RegisterCalculators(const ui::Desktop& desktop) {
+  for (const auto& [kind, create] : kCalculators) {
+    desktop.windows.Add(QLatin1String(kind), [desktop, create] { return create(desktop); });
+  }
+}
+
+}  // namespace qingyan

@@ -1,0 +1,12 @@
+#include "calculators/windows.h"
+#include "core/procedures/density.h"
+#include "ui/solver_window.h"
+#include "ui_form4.h"
+
+namespace qingyan {
+
+QWidget* CreateDensityWindow(const ui::Desktop& desktop) {
+  return ui::CreateSolverWindow<Ui::Form4>(desktop, kDensityCalculator);
+}
+
+}  // namespace qingyan

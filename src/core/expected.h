@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+namespace qingyan {
+
+// Wraps the error side of an Expected, as std::unexpected does.
+template <typename E>
+struct Unexpected {
+  E error;
+};
+
+// A value or the reason there is none; a small stand-in for C++23's std::expected.
+template <typename T, typename E>
+class Expected {
+ public:
+  Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  Expected(Unexpected<E> failure) : state_(std::in_place_index<1>, std::move(failure.error)) {}
+
+  [[nodiscard]] bool has_value() const { return state_.index() == 0; }
+  explicit operator bool() const { return has_value(); }
+  [[nodiscard]] const T& value() const { return std::get<0>(state_); }
+  const T& operator*() const { return value(); }
+  [[nodiscard]] const E& error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, E> state_;
+};
+
+}  // namespace qingyan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace qingyan {
+
+// Object name of a text box in a window, such as "Text1".
+using FieldName = std::string_view;
+
+// A problem the user caused. It is reported in an error box instead of a result, and the
+// keyboard focus then goes to the culprit box, when there is one.
+struct Failure {
+  std::u16string_view prompt;
+  FieldName culprit;
+
+  friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+namespace prompts {
+inline constexpr std::u16string_view kErrorTitle = u"出错了！";
+inline constexpr std::u16string_view kNotANumber = u"请输入有效的数字！";
+inline constexpr std::u16string_view kDivisionByZero = u"除数不能为0！";
+inline constexpr std::u16string_view kOutOfRange = u"数值超出范围！";
+inline constexpr std::u16string_view kOnlyOneBlank = u"只能有一个空值！";
+}  // namespace prompts
+
+}  // namespace qingyan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qingyan {
+
+// The line break of every text the program writes.
+inline constexpr std::u16string_view kLineBreak = u"\r\n";
+
+// Line openings of a worked solution.
+inline constexpr std::u16string_view kGiven = u"已知：";
+inline constexpr std::u16string_view kBecause = u"∵";
+inline constexpr std::u16string_view kTherefore = u"∴";
+
+// The pieces joined with nothing between them.
+std::u16string Concat(std::initializer_list<std::u16string_view> pieces);
+
+// The lines joined with CR LF, with nothing after the last.
+std::u16string JoinLines(std::initializer_list<std::u16string_view> lines);
+
+}  // namespace qingyan

@@ -1,0 +1,53 @@
+#include "shell/main_menu.h"
+
+#include "generated/version.h"
+#include "ui/message_box.h"
+#include "ui/window_registry.h"
+#include "ui_mainfrm.h"
+
+namespace qingyan {
+namespace {
+
+struct CalculatorButton {
+  QPushButton* Ui::mainfrm::*button;
+  const char* kind;
+};
+
+constexpr CalculatorButton kCalculatorButtons[] = {
+    {&Ui::mainfrm::Command1, "Form1"}, {&Ui::mainfrm::Command2, "Form2"},
+    {&Ui::mainfrm::Command3, "Form3"}, {&Ui::mainfrm::Command4, "Form4"},
+    {&Ui::mainfrm::Command5, "Form5"}, {&Ui::mainfrm::Command6, "Form6"},
+    {&Ui::mainfrm::Command7, "Form7"}, {&Ui::mainfrm::Command8, "Form8"},
+};
+
+}  // namespace
+
+MainMenu::MainMenu(const ui::Desktop& desktop)
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::mainfrm>()) {
+  form_->setupUi(this);
+  form_->Label2->setText(QStringLiteral("当前版本：v%1.%2.%3")
+                             .arg(version::kMajor)
+                             .arg(version::kMinor)
+                             .arg(version::kRevision));
+  for (const auto& [button, kind] : kCalculatorButtons) {
+    QPushButton* control = (*form_).*button;
+    const QString calculator = QLatin1String(kind);
+    control->setEnabled(desktop.windows.Has(calculator));
+    connect(control, &QPushButton::clicked, this, [this, calculator] { OpenCalculator(calculator); });
+  }
+}
+
+MainMenu::~MainMenu() = default;
+
+void MainMenu::OpenCalculator(const QString& kind) {
+  desktop().windows.Show(kind);
+  if (form_->Check1->isChecked()) desktop().windows.Hide(QLatin1String(kKind));
+}
+
+bool MainMenu::Unload() {
+  return desktop().messages.Ask(this, QStringLiteral("你确定要退出吗？"),
+                                ui::MessageButtons::kOkCancel,
+                                QStringLiteral("退出")) == ui::MessageAnswer::kOk;
+}
+
+}  // namespace qingyan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/registered_window.h"
+
+namespace Ui {
+class mainfrm;
+}
+
+namespace qingyan {
+
+// The start-up window: calculators on two tab pages, the version, and the exit question.
+class MainMenu final : public ui::RegisteredWindow {
+ public:
+  static constexpr char kKind[] = "mainfrm";
+
+  explicit MainMenu(const ui::Desktop& desktop);
+  ~MainMenu() override;
+
+ protected:
+  bool Unload() override;
+
+ private:
+  void OpenCalculator(const QString& kind);
+
+  std::unique_ptr<Ui::mainfrm> form_;
+};
+
+}  // namespace qingyan

@@ -1,0 +1,15 @@
+#include "shell/windows.h"
+
+#include "calculators/calculators.h"
+#include "shell/main_menu.h"
+#include "ui/window_registry.h"
+
+namespace qingyan {
+
+void RegisterWindows(const ui::Desktop& desktop) {
+  RegisterCalculators(desktop);
+  desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });
+  desktop.windows.SetHome(QLatin1String(MainMenu::kKind));
+}
+
+}  // namespace qingyan

@@ -1,0 +1,23 @@
+#include "ui/message_box.h"
+
+#include <QMessageBox>
+
+#include "core/failure.h"
+#include "ui/text.h"
+
+namespace qingyan::ui {
+
+MessageAnswer ModalMessageBox::Ask(QWidget* parent, const QString& prompt, MessageButtons buttons,
+                                   const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, title, prompt,
+                  buttons == MessageButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                       : QMessageBox::Ok,
+                  parent);
+  return box.exec() == QMessageBox::Ok ? MessageAnswer::kOk : MessageAnswer::kCancel;
+}
+
+void ShowError(MessageBox& messages, QWidget* parent, const QString& prompt) {
+  messages.Ask(parent, prompt, MessageButtons::kOk, ToQString(prompts::kErrorTitle));
+}
+
+}  // namespace qingyan::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace qingyan::ui {
+
+enum class MessageButtons { kOk = 0, kOkCancel = 1 };
+enum class MessageAnswer { kOk = 1, kCancel = 2 };
+
+// The program's modal message box: a prompt, a button set and a title, with no icon.
+// Behind an interface so that tests answer it without a modal loop.
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  virtual MessageAnswer Ask(QWidget* parent, const QString& prompt, MessageButtons buttons,
+                            const QString& title) = 0;
+};
+
+// The real one, a QMessageBox.
+class ModalMessageBox final : public MessageBox {
+ public:
+  MessageAnswer Ask(QWidget* parent, const QString& prompt, MessageButtons buttons,
+                    const QString& title) override;
+};
+
+// The error box: the prompt, OK only, titled "出错了！".
+void ShowError(MessageBox& messages, QWidget* parent, const QString& prompt);
+
+}  // namespace qingyan::ui

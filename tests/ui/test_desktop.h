@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <vector>
+
+#include "shell/windows.h"
+#include "ui/message_box.h"
+#include "ui/window_registry.h"
+
+namespace qingyan::testing {
+
+// Answers message boxes from a queue (OK when empty) and records what they asked.
+class FakeMessageBox final : public ui::MessageBox {
+ public:
+  struct Asked {
+    QString prompt;
+    ui::MessageButtons buttons;
+    QString title;
+  };
+
+  ui::MessageAnswer Ask(QWidget*, const QString& prompt, ui::MessageButtons buttons,
+                        const QString& title) override {
+    asked.push_back({prompt, buttons, title});
+    if (answers.empty()) return ui::MessageAnswer::kOk;
+    const ui::MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<Asked> asked;
+  std::deque<ui::MessageAnswer> answers;
+};
+
+// The program's windows over a fake message box; destroys what is left open.
+class TestDesktop {
+ public:
+  TestDesktop() { RegisterWindows(desktop); }
+  ~TestDesktop() {
+    for (const char* kind : {"mainfrm", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6",
+                             "Form7", "Form8", "answerkey_downloadfrm"}) {
+      delete windows.Loaded(QLatin1String(kind));
+    }
+  }
+
+  ui::WindowRegistry windows;
+  FakeMessageBox messages;
+  ui::Desktop desktop{windows, messages};
+};
+
+template <typename T = QWidget>
+T* Child(QWidget* window, const char* name) {
+  T* child = window->findChild<T*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no control %s", name);
+  return child;
+}
+
+// Replaces a box's text the way a user does: select all and type.
+inline void Type(QWidget* window, const char* box, const QString& text) {
+  auto* edit = Child<QLineEdit>(window, box);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+inline void Click(QWidget* window, const char* button) {
+  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+inline QString Output(QWidget* window, const char* box) {
+  return Child<QPlainTextEdit>(window, box)->toPlainText();
+}
+
+// The controls that Tab visits, in order, from the window's first one.
+inline QStringList TabOrder(QWidget* window) {
+  QStringList names;
+  QWidget* widget = window->nextInFocusChain();
+  while (widget != window && names.size() < 64) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+        widget->isVisibleTo(window)) {
+      names << widget->objectName();
+    }
+    widget = widget->nextInFocusChain();
+  }
+  return names;
+}
+
+}  // namespace qingyan::testing
