@@ -1,5 +1,5 @@
-#include "calculators/windows.h"
 #include "core/procedures/density.h"
+#include "calculators/windows.h"
 #include "ui/solver_window.h"
 #include "ui_form4.h"
 

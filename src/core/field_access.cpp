@@ -7,8 +7,8 @@ namespace qingyan {
 Operand ReadNumber(const FieldAccess& fields, FieldName field) {
   const auto number = ParseNumber(fields.Text(field));
   if (number) return {*number, field};
-  const auto prompt = number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange
-                                                                  : prompts::kNotANumber;
+  const auto prompt =
+      number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
   return Operand::Failed({prompt, field});
 }
 

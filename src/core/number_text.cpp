@@ -11,9 +11,15 @@ namespace {
 
 constexpr char16_t kIdeographicSpace = u'\u3000';
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The ASCII character a full-width form stands for; nullopt for anything outside the
 // number grammar. The ideographic space becomes an ordinary blank.
@@ -116,7 +122,9 @@ Converted Convert(std::string_view number) {
 
 }  // namespace
 
-bool IsBlankField(std::u16string_view text) { return text.empty(); }
+bool IsBlankField(std::u16string_view text) {
+  return text.empty();
+}
 
 Expected<double, NumberError> ParseNumber(std::u16string_view text) {
   std::string ascii;
@@ -159,6 +167,8 @@ double ReadLeadingNumber(std::u16string_view text) {
   return length == 0 ? 0.0 : Convert(rest.substr(0, length)).value;
 }
 
-double RoundThroughText(double x) { return ReadLeadingNumber(FormatNumber(x)); }
+double RoundThroughText(double x) {
+  return ReadLeadingNumber(FormatNumber(x));
+}
 
 }  // namespace qingyan

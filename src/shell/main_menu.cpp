@@ -33,7 +33,8 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     QPushButton* control = (*form_).*button;
     const QString calculator = QLatin1String(kind);
     control->setEnabled(desktop.windows.Has(calculator));
-    connect(control, &QPushButton::clicked, this, [this, calculator] { OpenCalculator(calculator); });
+    connect(control, &QPushButton::clicked, this,
+            [this, calculator] { OpenCalculator(calculator); });
   }
 }
 

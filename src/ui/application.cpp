@@ -6,9 +6,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+// The icon is compiled into a static library, whose resources register only when asked to.
+static void RegisterResources() {
+  Q_INIT_RESOURCE(qingyan);
+}
+
 namespace qingyan::ui {
 
 void ConfigureApplication(QApplication& application) {
+  RegisterResources();
   auto* translator = new QTranslator(&application);
   if (translator->load(QStringLiteral("qtbase_zh_CN"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

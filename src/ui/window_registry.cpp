@@ -6,7 +6,9 @@ void WindowRegistry::Add(const QString& kind, Factory create) {
   entries_[kind].create = std::move(create);
 }
 
-bool WindowRegistry::Has(const QString& kind) const { return entries_.contains(kind); }
+bool WindowRegistry::Has(const QString& kind) const {
+  return entries_.contains(kind);
+}
 
 QWidget* WindowRegistry::Load(const QString& kind) {
   const auto found = entries_.find(kind);

@@ -9,7 +9,9 @@ namespace {
 
 using testing::FakeFields;
 
-const SolverRow& ComputeButton() { return kDensityCalculator.rows[0]; }
+const SolverRow& ComputeButton() {
+  return kDensityCalculator.rows[0];
+}
 
 struct Solve {
   std::u16string density, mass, volume;
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Solve{u"1000", u"5", u"", "Text3", u"0.005",
               u"已知：m=5kg,p=1000kg/m^3\r\n∵v=m/p\r\n∴v=0.005m^3"},
         // typed texts stay as typed, the solution shows the numbers
-        Solve{u"", u"05", u"２", "Text1", u"2.5", u"已知：m=5kg,v=2m^3\r\n∵p=m/v\r\n∴p=2.5kg/m^3"}));
+        Solve{u"", u"05", u"２", "Text1", u"2.5",
+              u"已知：m=5kg,v=2m^3\r\n∵p=m/v\r\n∴p=2.5kg/m^3"}));
 
 TEST(Density, InputBoxesKeepTheirTypedText) {
   FakeFields fields{{"Text1", u""}, {"Text2", u"05"}, {"Text3", u"２"}};
@@ -74,8 +77,8 @@ class DensityFailures : public ::testing::TestWithParam<Failing> {};
 
 TEST_P(DensityFailures, ShowTheirPromptAndChangeNoBox) {
   const Failing& c = GetParam();
-  FakeFields fields{{"Text1", c.density}, {"Text2", c.mass}, {"Text3", c.volume},
-                    {"Text4", u"earlier solution"}};
+  FakeFields fields{
+      {"Text1", c.density}, {"Text2", c.mass}, {"Text3", c.volume}, {"Text4", u"earlier solution"}};
   const auto before = fields.boxes();
   ComputeRow(kDensityCalculator, ComputeButton(), fields);
   ASSERT_EQ(fields.errors.size(), 1u);
@@ -86,16 +89,15 @@ TEST_P(DensityFailures, ShowTheirPromptAndChangeNoBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Density, DensityFailures,
-    ::testing::Values(
-        Failing{u"", u"10", u"0", u"除数不能为0！", "Text3"},
-        Failing{u"0", u"10", u"", u"除数不能为0！", "Text1"},
-        Failing{u"", u"10", u" ", u"请输入有效的数字！", "Text3"},
-        // the volume is read before the mass, so its fault is reported first
-        Failing{u"", u"x", u"y", u"请输入有效的数字！", "Text3"},
-        Failing{u"", u"abc", u"2", u"请输入有效的数字！", "Text2"},
-        Failing{u"1e300", u"", u"1e300", u"数值超出范围！", "Text1"},
-        Failing{u"", u"1e300", u"1e-300", u"数值超出范围！", "Text2"},
-        Failing{u"", u"1E+400", u"2", u"数值超出范围！", "Text2"}));
+    ::testing::Values(Failing{u"", u"10", u"0", u"除数不能为0！", "Text3"},
+                      Failing{u"0", u"10", u"", u"除数不能为0！", "Text1"},
+                      Failing{u"", u"10", u" ", u"请输入有效的数字！", "Text3"},
+                      // the volume is read before the mass, so its fault is reported first
+                      Failing{u"", u"x", u"y", u"请输入有效的数字！", "Text3"},
+                      Failing{u"", u"abc", u"2", u"请输入有效的数字！", "Text2"},
+                      Failing{u"1e300", u"", u"1e300", u"数值超出范围！", "Text1"},
+                      Failing{u"", u"1e300", u"1e-300", u"数值超出范围！", "Text2"},
+                      Failing{u"", u"1E+400", u"2", u"数值超出范围！", "Text2"}));
 
 TEST(Density, AllBoxesFilledDoesNothing) {
   FakeFields fields{{"Text1", u"5"}, {"Text2", u"10"}, {"Text3", u"2"}, {"Text4", u"old"}};

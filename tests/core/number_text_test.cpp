@@ -33,18 +33,18 @@ TEST_P(ParseNumberAccepts, ReadsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ParseNumberAccepts,
-    ::testing::Values(
-        Accepted{u"5", 5}, Accepted{u"05", 5}, Accepted{u"-2.5", -2.5}, Accepted{u"+3", 3},
-        Accepted{u"1.", 1}, Accepted{u".5", 0.5}, Accepted{u"1E+16", 1e16},
-        Accepted{u"2.5e-3", 2.5e-3}, Accepted{u"1e3", 1000}, Accepted{u" 7 ", 7},
-        Accepted{u"\t7\t", 7}, Accepted{u"0.1", 0.1}, Accepted{u"-0", -0.0},
-        // full-width forms typed by a Chinese input method
-        Accepted{u"１２．５", 12.5}, Accepted{u"－３", -3}, Accepted{u"＋４", 4},
-        Accepted{u"１Ｅ３", 1000}, Accepted{u"２ｅ－２", 0.02}, Accepted{u"\u3000８\u3000", 8},
-        Accepted{u"1２", 12},
-        // too small for a double: the nearest double
-        Accepted{u"1E-400", 0}, Accepted{u"-1E-400", -0.0},
-        Accepted{u"1E-320", 1e-320}, Accepted{u"0.000000001e-315", 0}));
+    ::testing::Values(Accepted{u"5", 5}, Accepted{u"05", 5}, Accepted{u"-2.5", -2.5},
+                      Accepted{u"+3", 3}, Accepted{u"1.", 1}, Accepted{u".5", 0.5},
+                      Accepted{u"1E+16", 1e16}, Accepted{u"2.5e-3", 2.5e-3}, Accepted{u"1e3", 1000},
+                      Accepted{u" 7 ", 7}, Accepted{u"\t7\t", 7}, Accepted{u"0.1", 0.1},
+                      Accepted{u"-0", -0.0},
+                      // full-width forms typed by a Chinese input method
+                      Accepted{u"１２．５", 12.5}, Accepted{u"－３", -3}, Accepted{u"＋４", 4},
+                      Accepted{u"１Ｅ３", 1000}, Accepted{u"２ｅ－２", 0.02},
+                      Accepted{u"\u3000８\u3000", 8}, Accepted{u"1２", 12},
+                      // too small for a double: the nearest double
+                      Accepted{u"1E-400", 0}, Accepted{u"-1E-400", -0.0},
+                      Accepted{u"1E-320", 1e-320}, Accepted{u"0.000000001e-315", 0}));
 
 class ParseNumberRejects : public ::testing::TestWithParam<std::u16string> {};
 
@@ -54,12 +54,12 @@ TEST_P(ParseNumberRejects, AsNotANumber) {
   EXPECT_EQ(parsed.error(), NumberError::kNotANumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ParseNumberRejects,
-    ::testing::Values(u"", u" ", u"\u3000", u".", u"-", u"+", u"abc", u"12abc", u"1,000",
-                      u"1,5", u"0x10", u"inf", u"nan", u"Infinity", u"1e", u"1e+", u"e5",
-                      u"1.2.3", u"--1", u"+-1", u"1 2", u"1\u30002", u"１，５", u"1e5.5",
-                      u"\u22121", u"1\n", u"\n1", u"１．２．３"));
+INSTANTIATE_TEST_SUITE_P(Forms, ParseNumberRejects,
+                         ::testing::Values(u"", u" ", u"\u3000", u".", u"-", u"+", u"abc", u"12abc",
+                                           u"1,000", u"1,5", u"0x10", u"inf", u"nan", u"Infinity",
+                                           u"1e", u"1e+", u"e5", u"1.2.3", u"--1", u"+-1", u"1 2",
+                                           u"1\u30002", u"１，５", u"1e5.5", u"\u22121", u"1\n",
+                                           u"\n1", u"１．２．３"));
 
 TEST(ParseNumber, BeyondTheLargestDoubleIsOutOfRange) {
   for (const std::u16string text : {u"1E+309", u"-1E+309", u"1.79769313486232E+308",
@@ -87,15 +87,16 @@ TEST_P(FormatNumberWrites, FifteenDigitsShortest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatNumberWrites,
-    ::testing::Values(Formatted{5, u"5"}, Formatted{0.5, u"0.5"}, Formatted{1.0 / 3, u"0.333333333333333"},
+    ::testing::Values(Formatted{5, u"5"}, Formatted{0.5, u"0.5"},
+                      Formatted{1.0 / 3, u"0.333333333333333"},
                       Formatted{2.0 / 3, u"0.666666666666667"}, Formatted{-2.5, u"-2.5"},
                       Formatted{0.1 + 0.2, u"0.3"}, Formatted{1e16, u"1E+16"},
                       Formatted{-0.5, u"-0.5"}, Formatted{100, u"100"}, Formatted{0, u"0"},
                       Formatted{-0.0, u"0"}, Formatted{123456789012345, u"123456789012345"},
                       Formatted{1e15, u"1E+15"}, Formatted{0.0001, u"0.0001"},
                       Formatted{0.00001, u"1E-05"}, Formatted{1.5e-7, u"1.5E-07"},
-                      Formatted{std::sqrt(2.0), u"1.4142135623731"},
-                      Formatted{-1e300, u"-1E+300"}, Formatted{1e-320, u"9.99988867182683E-321"},
+                      Formatted{std::sqrt(2.0), u"1.4142135623731"}, Formatted{-1e300, u"-1E+300"},
+                      Formatted{1e-320, u"9.99988867182683E-321"},
                       Formatted{std::numeric_limits<double>::max(), u"1.79769313486232E+308"}));
 
 TEST(ReadLeadingNumber, ReadsThePrefixAndIgnoresTheRest) {

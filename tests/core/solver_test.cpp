@@ -11,8 +11,7 @@ using testing::FakeFields;
 
 // A small calculator of a = b + c that exercises every feature of the table: a fallback on a
 // blank input, an operation testing one input only, and a solution without a given line.
-constexpr QuantityField kQuantities[] = {
-    {"A", u"a", u"u"}, {"B", u"b", u"u"}, {"C", u"c", u""}};
+constexpr QuantityField kQuantities[] = {{"A", u"a", u"u"}, {"B", u"b", u"u"}, {"C", u"c", u""}};
 
 constexpr SolveOperation kSum{
     .name = "a",

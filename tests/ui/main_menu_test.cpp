@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -18,9 +19,8 @@ class MainMenuTest : public QObject {
 
   // A second calculator window, so that two can be open together.
   static void AddPlainCalculator(TestDesktop& test, const char* kind) {
-    test.windows.Add(QLatin1String(kind), [&test] {
-      return new qingyan::ui::CalculatorWindow(test.desktop);
-    });
+    test.windows.Add(QLatin1String(kind),
+                     [&test] { return new qingyan::ui::CalculatorWindow(test.desktop); });
   }
 
  private slots:
@@ -34,6 +34,11 @@ class MainMenuTest : public QObject {
     QCOMPARE(tabs->tabText(0), QStringLiteral("数学"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("物理"));
     QCOMPARE(tabs->currentIndex(), 0);
+    // two tabs, each a third of the strip, leave the right third to 帮助 and 答案下载
+    QCOMPARE(tabs->tabBar()->tabRect(0).size(), QSize(174, 35));
+    QCOMPARE(tabs->tabBar()->tabRect(1).right() + 1, 348);
+    QVERIFY(Child(menu, "Command11")->geometry().left() >= 348);
+    QCOMPARE(Child(menu, "Command10")->geometry().right() + 1, tabs->width());
     QVERIFY(!Child(menu, "Command12")->isVisibleTo(menu));
     QVERIFY(!Child(menu, "Command12")->isEnabled());
     QVERIFY(Child(menu, "Command4")->isEnabled());
