@@ -55,12 +55,9 @@ class BuoyancyWindowTest : public QObject {
     Type(window, "Text1", "0.5");
     Type(window, "Text2", "1000");
     Click(window, "Command1");
-    QVERIFY(!Output(window, "Text4").isEmpty());
+    QCOMPARE(FilledBoxes(window), QStringList({"Text1", "Text2", "Text3", "Text4"}));
     Click(window, "Command2");
-    for (const char* box : {"Text1", "Text2", "Text3"}) {
-      QCOMPARE(Child<QLineEdit>(window, box)->text(), QString());
-    }
-    QCOMPARE(Output(window, "Text4"), QString());
+    QCOMPARE(FilledBoxes(window), QStringList());
   }
 };
 

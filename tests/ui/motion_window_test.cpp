@@ -64,11 +64,9 @@ class MotionWindowTest : public QObject {
     Type(window, "Text2", "60");
     Click(window, "Command1");
     Type(window, "Text4", "7");
+    QCOMPARE(FilledBoxes(window), QStringList({"Text1", "Text2", "Text3", "Text4", "Text8"}));
     Click(window, "Command3");
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
-      QCOMPARE(Child<QLineEdit>(window, box)->text(), QString());
-    }
-    QCOMPARE(Output(window, "Text8"), QString());
+    QCOMPARE(FilledBoxes(window), QStringList());
   }
 };
 

@@ -54,12 +54,9 @@ class PressureWindowTest : public QObject {
     Type(window, "Text2", "0.2");
     Type(window, "Text3", "500");
     Click(window, "Command1");
-    QVERIFY(!Output(window, "Text4").isEmpty());
+    QCOMPARE(FilledBoxes(window), QStringList({"Text1", "Text2", "Text3", "Text4"}));
     Click(window, "Command2");
-    for (const char* box : {"Text1", "Text2", "Text3"}) {
-      QCOMPARE(Child<QLineEdit>(window, box)->text(), QString());
-    }
-    QCOMPARE(Output(window, "Text4"), QString());
+    QCOMPARE(FilledBoxes(window), QStringList());
   }
 };
 

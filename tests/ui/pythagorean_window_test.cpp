@@ -36,6 +36,7 @@ class PythagoreanWindowTest : public QObject {
     QCOMPARE(Output(window, "Text4"), QStringLiteral("∵∠c=90°\n∴ab=1.4142135623731"));
 
     Click(window, "Command2");
+    QCOMPARE(FilledBoxes(window), QStringList());
     Type(window, "Text2", "3");
     Type(window, "Text3", "5");
     Click(window, "Command1");

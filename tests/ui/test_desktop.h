@@ -91,6 +91,18 @@ inline QStringList TabOrder(QWidget* window) {
   return names;
 }
 
+// The boxes, inputs and output alike, that hold any text.
+inline QStringList FilledBoxes(QWidget* window) {
+  QStringList names;
+  for (auto* line : window->findChildren<QLineEdit*>()) {
+    if (!line->text().isEmpty()) names << line->objectName();
+  }
+  for (auto* area : window->findChildren<QPlainTextEdit*>()) {
+    if (!area->toPlainText().isEmpty()) names << area->objectName();
+  }
+  return names;
+}
+
 // What a screen reader announces for each of the boxes.
 inline QStringList AccessibleNames(QWidget* window, std::initializer_list<const char*> boxes) {
   QStringList names;

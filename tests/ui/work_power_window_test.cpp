@@ -74,12 +74,10 @@ class WorkPowerWindowTest : public QObject {
     Type(window, "Text4", "4");
     Click(window, "Command1");
     Click(window, "Command2");
-    QVERIFY(!Output(window, "Text6").isEmpty());
+    QCOMPARE(FilledBoxes(window),
+             QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}));
     Click(window, "clean");
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
-      QCOMPARE(Child<QLineEdit>(window, box)->text(), QString());
-    }
-    QCOMPARE(Output(window, "Text6"), QString());
+    QCOMPARE(FilledBoxes(window), QStringList());
   }
 };
 
