@@ -4,6 +4,7 @@ namespace qingyan {
 namespace {
 
 constexpr std::u16string_view kHypotenuseTooShort = u"斜边必须大于直角边！";
+constexpr std::u16string_view kRightAngleAtC = u"∠c=90°";
 
 // The sides carry no unit, and the solution states the right angle instead of the givens.
 constexpr QuantityField kQuantities[] = {
@@ -24,7 +25,7 @@ constexpr SolveOperation qiua{
     .parsed = {"Text2", "Text3"},
     .formula = Leg,
     .given = {},
-    .premise = u"∠c=90°",
+    .premise = kRightAngleAtC,
 };
 
 constexpr SolveOperation qiub{
@@ -34,7 +35,7 @@ constexpr SolveOperation qiub{
     .parsed = {"Text1", "Text3"},
     .formula = Leg,
     .given = {},
-    .premise = u"∠c=90°",
+    .premise = kRightAngleAtC,
 };
 
 // Each square is rounded through its 15-digit text before the two are added, as a student adds
@@ -52,7 +53,7 @@ constexpr SolveOperation qiuc{
           return SquareRoot(bcSquared + acSquared, kHypotenuseTooShort);
         },
     .given = {},
-    .premise = u"∠c=90°",
+    .premise = kRightAngleAtC,
 };
 
 constexpr SolverRow kRows[] = {{"Command1", {&qiua, &qiub, &qiuc}}};
