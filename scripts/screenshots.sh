@@ -36,3 +36,38 @@ type_into "$density" 176 52 10    # 质量
 type_into "$density" 288 52 2     # 体积
 click "$density" 184 96           # 运算
 shot "$density" form4-density
+
+# The other calculators, each opened from the menu (raised first, as earlier windows may cover it).
+from_menu() { xdotool windowactivate --sync "$menu"; sleep 0.3; click "$menu" "$1" "$2"; window "$3"; }
+
+motion=$(from_menu 64 60 '时间 速度 路程')
+type_into "$motion" 52 60 2       # 时间 h
+type_into "$motion" 172 60 60     # 速度 km/h
+click "$motion" 372 60            # 计算, upper row
+shot "$motion" form5-motion
+
+buoyancy=$(from_menu 456 60 '浮力的计算')
+type_into "$buoyancy" 44 60 0.5   # 排开体积
+type_into "$buoyancy" 148 60 1000 # 液体密度
+click "$buoyancy" 176 104         # 运算
+shot "$buoyancy" form6-buoyancy
+
+pressure=$(from_menu 320 60 '压强的计算')
+type_into "$pressure" 48 60 100   # 压力
+type_into "$pressure" 168 60 0.2  # 受力面积
+click "$pressure" 180 96          # 运算
+shot "$pressure" form7-pressure
+
+work=$(from_menu 64 108 '功的计算')
+type_into "$work" 52 60 10        # 作用力
+type_into "$work" 156 60 5        # 距离
+click "$work" 360 64              # 计算功
+shot "$work" form8-work
+
+xdotool windowactivate --sync "$menu"
+click "$menu" 87 17               # the 数学 page
+pythagorean=$(from_menu 64 68 '勾股定理')
+type_into "$pythagorean" 48 44 3  # 直角边ac
+type_into "$pythagorean" 120 44 4 # 直角边bc
+click "$pythagorean" 300 32       # 运算
+shot "$pythagorean" form2-pythagorean

@@ -12,7 +12,9 @@ struct CalculatorKind {
 };
 
 constexpr CalculatorKind kCalculators[] = {
-    {"Form4", &CreateDensityWindow},
+    {"Form2", &CreatePythagoreanWindow}, {"Form4", &CreateDensityWindow},
+    {"Form5", &CreateMotionWindow},      {"Form6", &CreateBuoyancyWindow},
+    {"Form7", &CreatePressureWindow},    {"Form8", &CreateWorkPowerWindow},
 };
 
 }  // namespace

@@ -7,6 +7,11 @@ class QWidget;
 namespace qingyan {
 
 // One factory per calculator window.
-QWidget* CreateDensityWindow(const ui::Desktop& desktop);  // Form4
+QWidget* CreatePythagoreanWindow(const ui::Desktop& desktop);  // Form2
+QWidget* CreateDensityWindow(const ui::Desktop& desktop);      // Form4
+QWidget* CreateMotionWindow(const ui::Desktop& desktop);       // Form5
+QWidget* CreateBuoyancyWindow(const ui::Desktop& desktop);     // Form6
+QWidget* CreatePressureWindow(const ui::Desktop& desktop);     // Form7
+QWidget* CreateWorkPowerWindow(const ui::Desktop& desktop);    // Form8
 
 }  // namespace qingyan

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <tuple>
 
 #include "test_desktop.h"
 #include "ui/calculator_window.h"
@@ -107,6 +108,23 @@ class MainMenuTest : public QObject {
     QVERIFY(reloaded != nullptr && reloaded->isVisible());
     QVERIFY(!Child<QCheckBox>(reloaded, "Check1")->isChecked());
     QCOMPARE(Child<QLabel>(reloaded, "Label2")->text(), QStringLiteral("当前版本：v1.1.6"));
+  }
+
+  void threeQuantityCalculatorsOpenFromTheirButtons() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    const std::tuple<int, const char*, const char*> buttons[] = {{0, "Command2", "Form2"},
+                                                                 {1, "Command5", "Form5"},
+                                                                 {1, "Command6", "Form6"},
+                                                                 {1, "Command7", "Form7"},
+                                                                 {1, "Command8", "Form8"}};
+    for (const auto& [page, button, kind] : buttons) {
+      Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(page);
+      QVERIFY2(Child(menu, button)->isEnabled(), button);
+      Click(menu, button);
+      QWidget* calculator = test.windows.Loaded(kind);
+      QVERIFY2(calculator != nullptr && calculator->isVisible(), kind);
+    }
   }
 };
 

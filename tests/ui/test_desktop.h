@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +87,37 @@ inline QStringList TabOrder(QWidget* window) {
       names << widget->objectName();
     }
     widget = widget->nextInFocusChain();
+  }
+  return names;
+}
+
+// The boxes, inputs and output alike, that hold any text.
+inline QStringList FilledBoxes(QWidget* window) {
+  QStringList names;
+  for (auto* line : window->findChildren<QLineEdit*>()) {
+    if (!line->text().isEmpty()) names << line->objectName();
+  }
+  for (auto* area : window->findChildren<QPlainTextEdit*>()) {
+    if (!area->toPlainText().isEmpty()) names << area->objectName();
+  }
+  return names;
+}
+
+// What a screen reader announces for each of the boxes.
+inline QStringList AccessibleNames(QWidget* window, std::initializer_list<const char*> boxes) {
+  QStringList names;
+  for (const char* box : boxes) names << Child(window, box)->accessibleName();
+  return names;
+}
+
+// The controls, labels aside, that reach past the window or their frame and would be cut.
+inline QStringList ControlsCut(QWidget* window) {
+  QStringList names;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    QWidget* parent = control->parentWidget();
+    const bool onWindowOrFrame = parent == window || qobject_cast<QGroupBox*>(parent) != nullptr;
+    if (!onWindowOrFrame || qobject_cast<QLabel*>(control) != nullptr) continue;
+    if (!parent->rect().contains(control->geometry())) names << control->objectName();
   }
   return names;
 }

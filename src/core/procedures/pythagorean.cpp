@@ -1,0 +1,73 @@
+#include "pythagorean.h"
+
+namespace qingyan {
+namespace {
+
+constexpr std::u16string_view kHypotenuseTooShort = u"斜边必须大于直角边！";
+constexpr std::u16string_view kRightAngleAtC = u"∠c=90°";
+
+// The sides carry no unit, and the solution states the right angle instead of the givens.
+constexpr QuantityField kQuantities[] = {
+    {"Text1", u"ac", u""},
+    {"Text2", u"bc", u""},
+    {"Text3", u"ab", u""},
+};
+
+// A leg from the hypotenuse and the other leg; a hypotenuse shorter than the leg fails.
+Operand Leg(const Operand& leg, const Operand& hypotenuse) {
+  return SquareRoot(Square(hypotenuse) - Square(leg), kHypotenuseTooShort);
+}
+
+constexpr SolveOperation qiua{
+    .name = "qiua",
+    .target = "Text1",
+    .tested = {"Text2", "Text3"},
+    .parsed = {"Text2", "Text3"},
+    .formula = Leg,
+    .given = {},
+    .premise = kRightAngleAtC,
+};
+
+constexpr SolveOperation qiub{
+    .name = "qiub",
+    .target = "Text2",
+    .tested = {"Text1", "Text3"},
+    .parsed = {"Text1", "Text3"},
+    .formula = Leg,
+    .given = {},
+    .premise = kRightAngleAtC,
+};
+
+// Each square is rounded through its 15-digit text before the two are added, as a student adds
+// the squares written down (legs 0.1 and 0.7 give 0.707106781186548, not ...547). The square of
+// bc is formed first, so when both overflow bc is the box reported.
+constexpr SolveOperation qiuc{
+    .name = "qiuc",
+    .target = "Text3",
+    .tested = {"Text1", "Text2"},
+    .parsed = {"Text1", "Text2"},
+    .formula =
+        [](const Operand& ac, const Operand& bc) {
+          const Operand bcSquared = RoundedThroughText(Square(bc));
+          const Operand acSquared = RoundedThroughText(Square(ac));
+          return SquareRoot(bcSquared + acSquared, kHypotenuseTooShort);
+        },
+    .given = {},
+    .premise = kRightAngleAtC,
+};
+
+constexpr SolverRow kRows[] = {{"Command1", {&qiua, &qiub, &qiuc}}};
+
+constexpr FieldName kResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
+
+}  // namespace
+
+const SolverCalculator kPythagoreanCalculator{
+    .quantities = kQuantities,
+    .rows = kRows,
+    .output = "Text4",
+    .resetButton = "Command2",
+    .resetFields = kResetFields,
+};
+
+}  // namespace qingyan
