@@ -12,6 +12,8 @@ struct CalculatorKind {
 };
 
 constexpr CalculatorKind kCalculators[] = {
+    {"Form1", &CreateQuadraticWindow},
+    {"Form3", &CreateDataAnalysisWindow},
     {"Form4", &CreateDensityWindow},
 };
 
