@@ -36,3 +36,29 @@ type_into "$density" 176 52 10    # 质量
 type_into "$density" 288 52 2     # 体积
 click "$density" 184 96           # 运算
 shot "$density" form4-density
+
+# replaces a box's text, which may start with a minus sign
+retype_into() { click "$1" "$2" "$3"; xdotool key ctrl+a; xdotool type --delay 20 -- "$4"; }
+
+xdotool windowactivate "$menu"; sleep 0.3
+click "$menu" 87 17               # the 数学 page
+click "$menu" 292 68              # 一元二次方程
+quadratic=$(window '一元二次方程')
+retype_into "$quadratic" 48 60 1     # 二次项系数
+retype_into "$quadratic" 140 60 -3   # 一次项系数
+retype_into "$quadratic" 236 60 2    # 常数项
+xdotool key Return                   # 求根 is the default button
+shot "$quadratic" form1-quadratic
+
+xdotool windowactivate "$menu"; sleep 0.3
+click "$menu" 180 68              # 数据分析
+data=$(window '数据分析')
+for row in "3 2" "5 1" "4.5 3"; do
+  read -r value frequency <<<"$row"
+  retype_into "$data" 104 44 "$value"      # 数据
+  retype_into "$data" 244 44 "$frequency"  # 频数
+  click "$data" 308 36                     # 插入数据
+done
+click "$data" 96 88               # 计算加权平均数
+click "$data" 256 88              # 计算极差
+shot "$data" form3-data
