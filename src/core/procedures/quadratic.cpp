@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/expected.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
 
@@ -29,7 +30,7 @@ Expected<std::u16string, Failure> RootLines(const Operand& a, const Operand& b,
     if (!root.ok()) return Unexpected<Failure>{root.failure()};
     return Concat({kTherefore, u"解得：x=", FormatNumber(root.value())});
   }
-  const Operand exactRoot = SquareRoot(discriminant, prompts::kOutOfRange);
+  const Operand exactRoot = SquareRoot(discriminant, prompts::kOutOfRange);  // D > 0 here
   const Operand larger = (-b + RoundedThroughText(exactRoot)) / twoA;
   const Operand smaller = (-b - exactRoot) / twoA;
   for (const Operand& root : {larger, smaller}) {
