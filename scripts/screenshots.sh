@@ -71,3 +71,24 @@ type_into "$pythagorean" 48 44 3  # 直角边ac
 type_into "$pythagorean" 120 44 4 # 直角边bc
 click "$pythagorean" 300 32       # 运算
 shot "$pythagorean" form2-pythagorean
+
+# replaces a box's text, which may start with a minus sign
+retype_into() { click "$1" "$2" "$3"; xdotool key ctrl+a; xdotool type --delay 20 -- "$4"; }
+
+quadratic=$(from_menu 292 68 '一元二次方程')
+retype_into "$quadratic" 48 60 1     # 二次项系数
+retype_into "$quadratic" 140 60 -3   # 一次项系数
+retype_into "$quadratic" 236 60 2    # 常数项
+xdotool key Return                   # 求根 is the default button
+shot "$quadratic" form1-quadratic
+
+data=$(from_menu 180 68 '数据分析')
+for row in "3 2" "5 1" "4.5 3"; do
+  read -r value frequency <<<"$row"
+  retype_into "$data" 104 44 "$value"      # 数据
+  retype_into "$data" 244 44 "$frequency"  # 频数
+  click "$data" 308 36                     # 插入数据
+done
+click "$data" 96 88               # 计算加权平均数
+click "$data" 256 88              # 计算极差
+shot "$data" form3-data

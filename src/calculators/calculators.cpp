@@ -12,9 +12,14 @@ struct CalculatorKind {
 };
 
 constexpr CalculatorKind kCalculators[] = {
-    {"Form2", &CreatePythagoreanWindow}, {"Form4", &CreateDensityWindow},
-    {"Form5", &CreateMotionWindow},      {"Form6", &CreateBuoyancyWindow},
-    {"Form7", &CreatePressureWindow},    {"Form8", &CreateWorkPowerWindow},
+    {"Form1", &CreateQuadraticWindow},
+    {"Form2", &CreatePythagoreanWindow},
+    {"Form3", &CreateDataAnalysisWindow},
+    {"Form4", &CreateDensityWindow},
+    {"Form5", &CreateMotionWindow},
+    {"Form6", &CreateBuoyancyWindow},
+    {"Form7", &CreatePressureWindow},
+    {"Form8", &CreateWorkPowerWindow},
 };
 
 }  // namespace

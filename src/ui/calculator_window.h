@@ -6,10 +6,13 @@
 #include "ui/registered_window.h"
 #include "ui/widget_fields.h"
 
+class QPushButton;
+
 namespace qingyan::ui {
 
 // A calculator window: its boxes are reached by name, its buttons run handlers, and closing
-// it brings the main menu back.
+// it brings the main menu back. As in a dialog, Enter presses the focused button, or else the
+// form's default button.
 class CalculatorWindow : public RegisteredWindow {
  public:
   explicit CalculatorWindow(const Desktop& desktop);
@@ -22,9 +25,21 @@ class CalculatorWindow : public RegisteredWindow {
 
  protected:
   bool Unload() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  [[nodiscard]] QPushButton* ButtonPressedBy(const QKeyEvent& event) const;
+
   WidgetFields fields_;
 };
+
+// A calculator window laid out by its Designer form.
+template <typename Form>
+CalculatorWindow* CreateCalculatorWindow(const Desktop& desktop) {
+  auto* window = new CalculatorWindow(desktop);
+  Form form;
+  form.setupUi(window);
+  return window;
+}
 
 }  // namespace qingyan::ui

@@ -11,9 +11,7 @@ void BindSolver(CalculatorWindow& window, const SolverCalculator& calculator);
 // A calculator window laid out by the Designer form and driven by the table.
 template <typename Form>
 QWidget* CreateSolverWindow(const Desktop& desktop, const SolverCalculator& calculator) {
-  auto* window = new CalculatorWindow(desktop);
-  Form form;
-  form.setupUi(window);
+  CalculatorWindow* window = CreateCalculatorWindow<Form>(desktop);
   BindSolver(*window, calculator);
   return window;
 }

@@ -1,0 +1,214 @@
+#include "core/procedures/data_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fake_fields.h"
+
+namespace qingyan {
+namespace {
+
+using testing::FakeFields;
+
+constexpr std::u16string_view kEnterData = u"请输入数据！";
+
+// A data-analysis window: its table and its boxes.
+struct Window {
+  void Insert(std::u16string_view value, std::u16string_view frequency) {
+    fields.SetText("Text1", value);
+    fields.SetText("Text2", frequency);
+    table.Insert(fields);
+  }
+  void ReportWeightedMean() { table.ReportWeightedMean(fields); }
+  void ReportRange() { table.ReportRange(fields); }
+  [[nodiscard]] std::u16string Log() const { return fields.Text("Text3"); }
+
+  DataAnalysis table;
+  FakeFields fields;
+};
+
+class DataAnalysisTest : public ::testing::Test, protected Window {};
+
+TEST_F(DataAnalysisTest, WorkedExampleLogsInsertsMeanAndRange) {
+  Insert(u"3", u"2");
+  Insert(u"5", u"1");
+  ReportWeightedMean();
+  ReportRange();
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_EQ(Log(),
+            u"\r\n增加数据：3，频数：2"
+            u"\r\n增加数据：5，频数：1"
+            u"\r\n======平均数计算过程======"
+            u"\r\n∵x￣=(3*2+5*1)/3"
+            u"\r\n∴x￣=3.66666666666667"
+            u"\r\n=====平均数计算过程结束====="
+            u"\r\n======极差计算过程======"
+            u"\r\n∵极差=max-mix"
+            u"\r\n∴极差=2"
+            u"\r\n=====极差计算过程结束=====");
+  EXPECT_EQ(fields.Text("Text1"), u"5");  // the inputs keep their texts
+  EXPECT_EQ(fields.Text("Text2"), u"1");
+}
+
+TEST_F(DataAnalysisTest, ExpressionKeepsTheTypedTextsAndTheLogTheNumbers) {
+  Insert(u"3.0", u"２");
+  ReportWeightedMean();
+  EXPECT_EQ(Log(),
+            u"\r\n增加数据：3，频数：2"
+            u"\r\n======平均数计算过程======"
+            u"\r\n∵x￣=(3.0*２)/2"
+            u"\r\n∴x￣=3"
+            u"\r\n=====平均数计算过程结束=====");
+}
+
+TEST_F(DataAnalysisTest, AskingForTheMeanTwiceAppendsTwoEqualBlocks) {
+  Insert(u"4", u"1");
+  const std::u16string afterInsert = Log();
+  ReportWeightedMean();
+  const std::u16string block = Log().substr(afterInsert.size());
+  ReportWeightedMean();
+  EXPECT_EQ(Log(), afterInsert + block + block);
+}
+
+TEST_F(DataAnalysisTest, FrequenciesAreNotValidated) {
+  Insert(u"4", u"0.5");
+  Insert(u"6", u"1.5");
+  Insert(u"100", u"0");
+  Insert(u"2", u"-1");
+  ReportWeightedMean();
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_NE(Log().find(u"∵x￣=(4*0.5+6*1.5+100*0+2*-1)/1\r\n∴x￣=9\r\n"), std::u16string::npos)
+      << ::testing::PrintToString(Log());
+}
+
+TEST_F(DataAnalysisTest, MeanIsRefusedWhileTheFrequencyTotalIsZero) {
+  ReportWeightedMean();  // no data
+  Insert(u"3", u"1");
+  Insert(u"5", u"-1");
+  // 0.1 + 0.2 is not 0.3 in binary, but the total is summed through its text
+  Insert(u"7", u"0.1");
+  Insert(u"7", u"0.2");
+  Insert(u"7", u"-0.3");
+  const std::u16string log = Log();
+  ReportWeightedMean();
+  ASSERT_EQ(fields.errors.size(), 2u);
+  for (const Failure& error : fields.errors) {
+    EXPECT_EQ(error.prompt, kEnterData);
+    EXPECT_EQ(error.culprit, "Text1");
+  }
+  EXPECT_EQ(Log(), log);
+}
+
+TEST_F(DataAnalysisTest, ResetForgetsTheTableAndEmptiesTheBoxes) {
+  Insert(u"3", u"2");
+  table.Reset(fields);
+  for (const char* box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(fields.Text(box), u"");
+  ReportWeightedMean();
+  ASSERT_EQ(fields.errors.size(), 1u);
+  EXPECT_EQ(fields.errors[0].prompt, kEnterData);
+  Insert(u"8", u"1");
+  ReportWeightedMean();
+  ReportRange();
+  EXPECT_EQ(Log(),
+            u"\r\n增加数据：8，频数：1"
+            u"\r\n======平均数计算过程======\r\n∵x￣=(8*1)/1\r\n∴x￣=8"
+            u"\r\n=====平均数计算过程结束====="
+            u"\r\n======极差计算过程======\r\n∵极差=max-mix\r\n∴极差=0"
+            u"\r\n=====极差计算过程结束=====");
+}
+
+// The range is the largest inserted value minus the smallest, whatever their signs; the first
+// insert sets both, and without data the range is 0.
+struct Range {
+  std::vector<std::u16string> values;
+  std::u16string range;
+  friend void PrintTo(const Range& r, std::ostream* out) {
+    *out << ::testing::PrintToString(r.values);
+  }
+};
+
+class DataAnalysisRange : public DataAnalysisTest, public ::testing::WithParamInterface<Range> {};
+
+TEST_P(DataAnalysisRange, IsTheLargestValueMinusTheSmallest) {
+  for (const std::u16string& value : GetParam().values) Insert(value, u"1");
+  ReportRange();
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_TRUE(Log().ends_with(u"\r\n∴极差=" + GetParam().range + u"\r\n=====极差计算过程结束====="))
+      << ::testing::PrintToString(Log());
+}
+
+INSTANTIATE_TEST_SUITE_P(DataAnalysis, DataAnalysisRange,
+                         ::testing::Values(Range{{}, u"0"}, Range{{u"5"}, u"0"},
+                                           Range{{u"0", u"5"}, u"5"}, Range{{u"5", u"0"}, u"5"},
+                                           Range{{u"-3", u"-7"}, u"4"},
+                                           Range{{u"2", u"9", u"-1.5", u"4"}, u"10.5"}));
+
+// A refused insert changes neither the table nor the log: the same reports follow as from a
+// table that only had the earlier insert.
+struct Refusal {
+  std::u16string earlierValue, earlierFrequency;
+  std::u16string value, frequency;
+  std::u16string_view prompt;
+  const char* culprit;
+  friend void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << ::testing::PrintToString(r.prompt) << " at " << r.culprit;
+  }
+};
+
+class DataAnalysisRefusals : public DataAnalysisTest,
+                             public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(DataAnalysisRefusals, LeaveTheTableAndTheLogAsTheyWere) {
+  const Refusal& r = GetParam();
+  Window reference;
+  reference.Insert(r.earlierValue, r.earlierFrequency);
+  Insert(r.earlierValue, r.earlierFrequency);
+  const std::u16string log = Log();
+
+  Insert(r.value, r.frequency);
+  ASSERT_EQ(fields.errors.size(), 1u);
+  EXPECT_EQ(fields.errors[0].prompt, r.prompt);
+  EXPECT_EQ(fields.errors[0].culprit, r.culprit);
+  EXPECT_EQ(Log(), log);
+
+  ReportWeightedMean();
+  ReportRange();
+  reference.ReportWeightedMean();
+  reference.ReportRange();
+  EXPECT_EQ(Log(), reference.Log());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataAnalysis, DataAnalysisRefusals,
+    ::testing::Values(Refusal{u"3", u"2", u"", u"1", u"请先输入数据和频数！", "Text1"},
+                      Refusal{u"3", u"2", u"100", u"", u"请先输入数据和频数！", "Text2"},
+                      Refusal{u"3", u"2", u"abc", u"1", u"请输入有效的数字！", "Text1"},
+                      Refusal{u"3", u"2", u"100", u"abc", u"请输入有效的数字！", "Text2"},
+                      Refusal{u"3", u"2", u"-100", u" ", u"请输入有效的数字！", "Text2"},
+                      Refusal{u"3", u"2", u"1e200", u"1e200", u"数值超出范围！", "Text1"},
+                      Refusal{u"1", u"1e308", u"-5", u"1e308", u"数值超出范围！", "Text2"},
+                      Refusal{u"1e308", u"1", u"1e308", u"1", u"数值超出范围！", "Text1"}));
+
+TEST_F(DataAnalysisTest, ReportsBeyondDoubleRangeAreRefused) {
+  Insert(u"1e308", u"1");
+  Insert(u"-1e308", u"1");
+  const std::u16string wideLog = Log();
+  ReportRange();  // 2e308
+  EXPECT_EQ(Log(), wideLog);
+
+  Window tiny;
+  tiny.Insert(u"1e307", u"1");
+  tiny.Insert(u"0", u"-0.999");
+  const std::u16string tinyLog = tiny.Log();
+  tiny.ReportWeightedMean();  // 1e307 ÷ 0.001
+  EXPECT_EQ(tiny.Log(), tinyLog);
+
+  for (const auto* errors : {&fields.errors, &tiny.fields.errors}) {
+    ASSERT_EQ(errors->size(), 1u);
+    EXPECT_EQ(errors->front().prompt, u"数值超出范围！");
+  }
+}
+
+}  // namespace
+}  // namespace qingyan

@@ -1,0 +1,102 @@
+#include "core/procedures/quadratic.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_fields.h"
+
+namespace qingyan {
+namespace {
+
+using testing::FakeFields;
+
+struct Equation {
+  std::u16string a, b, c;
+  std::u16string solution;
+  friend void PrintTo(const Equation& e, std::ostream* out) {
+    *out << ::testing::PrintToString(e.solution);
+  }
+};
+
+class QuadraticSolutions : public ::testing::TestWithParam<Equation> {};
+
+TEST_P(QuadraticSolutions, ReplaceTheOutputAndKeepTheCoefficients) {
+  const Equation& e = GetParam();
+  FakeFields fields{{"Text1", e.a}, {"Text2", e.b}, {"Text3", e.c}, {"Text4", u"earlier"}};
+  SolveQuadratic(fields);
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_EQ(fields.Text("Text4"), e.solution);
+  EXPECT_EQ(fields.Text("Text1"), e.a);
+  EXPECT_EQ(fields.Text("Text2"), e.b);
+  EXPECT_EQ(fields.Text("Text3"), e.c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadratic, QuadraticSolutions,
+    ::testing::Values(
+        Equation{u"1", u"-3", u"2", u"∵a=1,b=-3,c=2\r\n∴b^2-4ac>0\r\n∴解得：x=2或x=1"},
+        Equation{u"1", u"2", u"1", u"∵a=1,b=2,c=1\r\n∴解得：x=-1"},
+        Equation{u"1", u"0", u"1", u"∵a=1,b=0,c=1\r\n∴b^2-4ac<0\r\n∴方程无解"},
+        // x² = 0: the double root is -(0 ÷ 2), printed as 0
+        Equation{u"1", u"0", u"0", u"∵a=1,b=0,c=0\r\n∴解得：x=0"},
+        // with a < 0 the first root is the smaller one, here (-2 + 2) ÷ -2, printed as 0
+        Equation{u"-1", u"2", u"0", u"∵a=-1,b=2,c=0\r\n∴b^2-4ac>0\r\n∴解得：x=0或x=2"},
+        // the given line shows the numbers, not the typed texts
+        Equation{u"02", u"+4.0", u"2e0", u"∵a=2,b=4,c=2\r\n∴解得：x=-1"},
+        // the first root is formed with √D rounded through its text, the second with the
+        // unrounded √D; where -b and √D nearly cancel, the difference shows
+        Equation{u"3", u"7", u"-1e-9",
+                 u"∵a=3,b=7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=1.42856689440881E-10或x=-2."
+                 u"33333333347619"},
+        Equation{u"3", u"-7", u"-1e-9",
+                 u"∵a=3,b=-7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=2.33333333347619或x=-1."
+                 u"42857133530091E-10"}));
+
+struct Refusal {
+  std::u16string a, b, c;
+  std::u16string_view prompt;
+  const char* culprit;
+  friend void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << ::testing::PrintToString(r.prompt) << " at " << r.culprit;
+  }
+};
+
+class QuadraticRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(QuadraticRefusals, ShowTheirPromptAndChangeNoBox) {
+  const Refusal& r = GetParam();
+  FakeFields fields{{"Text1", r.a}, {"Text2", r.b}, {"Text3", r.c}, {"Text4", u"earlier"}};
+  const auto before = fields.boxes();
+  SolveQuadratic(fields);
+  ASSERT_EQ(fields.errors.size(), 1u);
+  EXPECT_EQ(fields.errors[0].prompt, r.prompt);
+  EXPECT_EQ(fields.errors[0].culprit, r.culprit);
+  EXPECT_EQ(fields.boxes(), before);
+}
+
+constexpr std::u16string_view kBlank = u"请输入各项系数！若没有则填入0。";
+constexpr std::u16string_view kZeroA = u"二次项系数不能为0！";
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadratic, QuadraticRefusals,
+    ::testing::Values(Refusal{u"", u"1", u"1", kBlank, "Text1"},
+                      Refusal{u"1", u"1", u"", kBlank, "Text3"},
+                      // every box is tested for blanks before any is read
+                      Refusal{u"x", u"", u"1", kBlank, "Text2"},
+                      Refusal{u"0", u"2", u"1", kZeroA, "Text1"},
+                      Refusal{u"-0.0", u"0", u"0", kZeroA, "Text1"},
+                      // the coefficients are read in order before a = 0 is looked at
+                      Refusal{u"0", u"1", u"abc", u"请输入有效的数字！", "Text3"},
+                      Refusal{u"1", u" ", u"1", u"请输入有效的数字！", "Text2"},
+                      Refusal{u"1", u"1e200", u"1", u"数值超出范围！", "Text2"},
+                      Refusal{u"1e300", u"1", u"1e300", u"数值超出范围！", "Text1"},
+                      // a tiny a sends the second root beyond double range
+                      Refusal{u"1e-320", u"1", u"0", u"数值超出范围！", "Text2"}));
+
+TEST(Quadratic, ResetEmptiesEveryBox) {
+  FakeFields fields{{"Text1", u"1"}, {"Text2", u"2"}, {"Text3", u"1"}, {"Text4", u"old"}};
+  ClearFields(fields, kQuadraticResetFields);
+  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(fields.Text(box), u"");
+}
+
+}  // namespace
+}  // namespace qingyan
