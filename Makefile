@@ -1,9 +1,10 @@
 # make run    installs what is missing, builds and starts the program
 # make test   installs what is missing, builds and runs every test headless
+# make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test screenshots clean
+.PHONY: setup build run test screenshots bench clean
 
 setup:
 	@scripts/setup.sh
@@ -21,6 +22,10 @@ test: build
 screenshots: build
 	@scripts/setup.sh desktop
 	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots
+
+bench: build
+	@scripts/setup.sh bench
+	bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

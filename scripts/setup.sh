@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing.
 #   scripts/setup.sh            build and test
 #   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager)
+#   scripts/setup.sh bench      also what the benchmark needs (Xvfb, X client libraries, peers, gnuplot)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
 )
 if [[ "${1:-}" == desktop ]]; then
   packages+=(xvfb xauth x11-utils imagemagick xdotool openbox)
+fi
+if [[ "${1:-}" == bench ]]; then
+  packages+=(xvfb libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3 gnuplot-nox valgrind speedcrunch galculator)
 fi
 
 missing=()

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 
 // The icon is compiled into a static library, whose resources register only when asked to.
@@ -12,6 +14,18 @@ static void RegisterResources() {
 }
 
 namespace qingyan::ui {
+namespace {
+
+// Decodes the icon with Qt's built-in PNG reader alone. QIcon(path) would first load every
+// image-format plugin (GIF, ICO, JPEG, with libjpeg) to ask each whether it reads the file,
+// about 1.5 ms of start-up (bench/RESULTS.md).
+QIcon LoadPngIcon(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace
 
 void ConfigureApplication(QApplication& application) {
   RegisterResources();
@@ -20,7 +34,7 @@ void ConfigureApplication(QApplication& application) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
   }
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/qingyan.png")));
+  QApplication::setWindowIcon(LoadPngIcon(QStringLiteral(":/qingyan.png")));
 
   // One typeface for Chinese and Latin text. Its narrow Latin letters also keep unit labels
   // such as kg/m^3 inside the widths the windows were laid out for.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QTest>
 
@@ -19,6 +20,13 @@ class ApplicationTest : public QObject {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32)}));
+  }
+
+  // Start-up cost: reading the icon must not load the image-format plugins.
+  void theIconLoadsNoImagePlugin() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
   }
 };
 
