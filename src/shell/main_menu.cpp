@@ -1,6 +1,11 @@
 #include "shell/main_menu.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "generated/version.h"
+#include "shell/answer_key_window.h"
+#include "shell/launches.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
 #include "ui_mainfrm.h"
@@ -33,8 +38,16 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     QPushButton* control = (*form_).*button;
     const QString calculator = QLatin1String(kind);
     control->setEnabled(desktop.windows.Has(calculator));
-    connect(control, &QPushButton::clicked, this, [this, calculator] { OpenCalculator(calculator); });
+    connect(control, &QPushButton::clicked, this,
+            [this, calculator] { OpenCalculator(calculator); });
   }
+  // Help comes from the current directory, the updater from the program's own.
+  connect(form_->Command11, &QPushButton::clicked, this,
+          [this] { OpenHelp(this->desktop(), this, QDir::currentPath()); });
+  connect(form_->Command9, &QPushButton::clicked, this,
+          [this] { StartUpdater(this->desktop(), this, QCoreApplication::applicationDirPath()); });
+  connect(form_->Command10, &QPushButton::clicked, this,
+          [this] { this->desktop().windows.ShowModal(QLatin1String(AnswerKeyWindow::kKind)); });
 }
 
 MainMenu::~MainMenu() = default;
