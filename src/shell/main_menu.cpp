@@ -38,8 +38,7 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     QPushButton* control = (*form_).*button;
     const QString calculator = QLatin1String(kind);
     control->setEnabled(desktop.windows.Has(calculator));
-    connect(control, &QPushButton::clicked, this,
-            [this, calculator] { OpenCalculator(calculator); });
+    connect(control, &QPushButton::clicked, this, [this, calculator] { OpenCalculator(calculator); });
   }
   // Help comes from the current directory, the updater from the program's own.
   connect(form_->Command11, &QPushButton::clicked, this,

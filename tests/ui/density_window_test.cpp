@@ -15,8 +15,8 @@ class DensityWindowTest : public QObject {
     QWidget* window = test.windows.Show("Form4");
     QCOMPARE(window->windowTitle(), QStringLiteral("密度 质量 体积——青砚星盒"));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(TabOrder(window),
-             QStringList({"Text1", "Text2", "Text3", "Command1", "Text4", "Command2"}));
+    QCOMPARE(TabOrder(window), QStringList({"Text1", "Text2", "Text3", "Command1", "Text4",
+                                            "Command2"}));
     QCOMPARE(Child(window, "Text1")->accessibleName(), QStringLiteral("密度（kg/m^3）"));
     QCOMPARE(Child(window, "Text2")->accessibleName(), QStringLiteral("质量（kg）"));
     QCOMPARE(Child(window, "Text3")->accessibleName(), QStringLiteral("体积（m^3）"));
@@ -32,7 +32,8 @@ class DensityWindowTest : public QObject {
     Type(window, "Text3", "2");
     Click(window, "Command1");
     QCOMPARE(Child<QLineEdit>(window, "Text1")->text(), QStringLiteral("5"));
-    QCOMPARE(Output(window, "Text4"), QStringLiteral("已知：m=10kg,v=2m^3\n∵p=m/v\n∴p=5kg/m^3"));
+    QCOMPARE(Output(window, "Text4"),
+             QStringLiteral("已知：m=10kg,v=2m^3\n∵p=m/v\n∴p=5kg/m^3"));
     QVERIFY(test.messages.asked.empty());
   }
 

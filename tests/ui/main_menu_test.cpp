@@ -18,8 +18,9 @@ class MainMenuTest : public QObject {
 
   // A second calculator window, so that two can be open together.
   static void AddPlainCalculator(TestDesktop& test, const char* kind) {
-    test.windows.Add(QLatin1String(kind),
-                     [&test] { return new qingyan::ui::CalculatorWindow(test.desktop); });
+    test.windows.Add(QLatin1String(kind), [&test] {
+      return new qingyan::ui::CalculatorWindow(test.desktop);
+    });
   }
 
  private slots:
