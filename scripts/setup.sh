@@ -7,11 +7,12 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-webengine-dev xdg-utils
   googletest libgtest-dev
   fonts-wqy-microhei
 )
 if [[ "${1:-}" == desktop ]]; then
-  packages+=(xvfb xauth x11-utils imagemagick xdotool openbox)
+  packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)
 fi
 
 missing=()

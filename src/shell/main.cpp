@@ -7,7 +7,6 @@
 #include "ui/window_registry.h"
 
 int main(int argc, char* argv[]) {
-  qingyan::ui::PrepareApplication();
   QApplication application(argc, argv);
   qingyan::ui::ConfigureApplication(application);
 

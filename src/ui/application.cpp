@@ -8,10 +8,6 @@
 
 namespace qingyan::ui {
 
-void PrepareApplication() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 void ConfigureApplication(QApplication& application) {
   auto* translator = new QTranslator(&application);
   if (translator->load(QStringLiteral("qtbase_zh_CN"),

@@ -6,7 +6,6 @@
 #include "local_page_server.h"
 #include "shell/answer_key_window.h"
 #include "test_desktop.h"
-#include "ui/application.h"
 #include "ui/web_view.h"
 
 using namespace qingyan::testing;
@@ -30,12 +29,17 @@ class AnswerKeyWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  // The program's windows, with the answer-key window pointed at the local site and at the
-  // given web view library.
+  // Points the answer-key window at the local site and at the given web view library.
   void UseLocalSite(TestDesktop& test, const QString& library = qingyan::ui::WebViewLibraryPath()) {
     test.windows.Add(QLatin1String(kKind), [&test, site = server_.site(), library] {
       return new AnswerKeyWindow(test.desktop, site, library);
     });
+  }
+
+  QWidget* ShowOverLocalSite(TestDesktop& test,
+                             const QString& library = qingyan::ui::WebViewLibraryPath()) {
+    UseLocalSite(test, library);
+    return test.windows.ShowModal(QLatin1String(kKind));
   }
 
   LocalPageServer server_;
@@ -62,8 +66,7 @@ class AnswerKeyWindowTest : public QObject {
 
   void webViewFillsTheWindowUnderTheButton() {
     TestDesktop test;
-    UseLocalSite(test);
-    QWidget* window = test.windows.ShowModal(QLatin1String(kKind));
+    QWidget* window = ShowOverLocalSite(test);
     QWidget* view = WebView(window);
     QVERIFY(view != nullptr);
     QCOMPARE(window->size(), QSize(625, 409));
@@ -78,8 +81,7 @@ class AnswerKeyWindowTest : public QObject {
 
   void loadsTheLowerCasePageOfTheSite() {
     TestDesktop test;
-    UseLocalSite(test);
-    QWidget* window = test.windows.ShowModal(QLatin1String(kKind));
+    QWidget* window = ShowOverLocalSite(test);
     QWidget* view = WebView(window);
     QVERIFY(view != nullptr);
     QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
@@ -93,8 +95,7 @@ class AnswerKeyWindowTest : public QObject {
 
   void eachPressOpensTheUpperCasePageInTheBrowser() {
     TestDesktop test;
-    UseLocalSite(test);
-    QWidget* window = test.windows.ShowModal(QLatin1String(kKind));
+    QWidget* window = ShowOverLocalSite(test);
     Click(window, "Command1");
     Click(window, "Command1");
     const QUrl page(server_.site() + "/101_Information.html");
@@ -104,9 +105,8 @@ class AnswerKeyWindowTest : public QObject {
 
   void browserThatCannotBeOpenedIsReported() {
     TestDesktop test;
-    UseLocalSite(test);
     test.launcher.succeeds = false;
-    QWidget* window = test.windows.ShowModal(QLatin1String(kKind));
+    QWidget* window = ShowOverLocalSite(test);
     Click(window, "Command1");
     QCOMPARE(test.messages.asked.size(), 1u);
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("无法打开浏览器！"));
@@ -116,8 +116,7 @@ class AnswerKeyWindowTest : public QObject {
 
   void missingLibraryIsExplainedInPlaceOfThePage() {
     TestDesktop test;
-    UseLocalSite(test, QStringLiteral("/nonexistent/libqingyan_webview.so"));
-    QWidget* window = test.windows.ShowModal(QLatin1String(kKind));
+    QWidget* window = ShowOverLocalSite(test, QStringLiteral("/nonexistent/libqingyan_webview.so"));
     QCOMPARE(WebView(window), nullptr);
     auto* message = Child<QLabel>(window, "WebBrowser1Missing");
     QVERIFY(message->isVisible());
@@ -130,11 +129,6 @@ class AnswerKeyWindowTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  qingyan::ui::PrepareApplication();
-  QApplication application(argc, argv);
-  AnswerKeyWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(AnswerKeyWindowTest)
 
 #include "answer_key_window_test.moc"
