@@ -13,8 +13,9 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The help button opens help.html from the current directory: start where it lies.
 run: build
-	$(BUILD)/qingyan-xinghe
+	cd data && "$(abspath $(BUILD))/qingyan-xinghe"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -10,7 +10,7 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-cleanup() { kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; }
+cleanup() { kill "${app:-}" "${preview:-}" "${site:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; }
 trap cleanup EXIT
 sleep 1
 openbox >/dev/null 2>&1 &
@@ -92,3 +92,17 @@ done
 click "$data" 96 88               # 计算加权平均数
 click "$data" 256 88              # 计算极差
 shot "$data" form3-data
+
+# The answer-key window over a sample page served from this machine: a harness built beside
+# the program shows it with another site, since the program always uses its own.
+served=$(mktemp)
+python3 -u -m http.server 0 --bind 127.0.0.1 \
+  --directory "$(dirname "$(realpath "$0")")/../tests/ui/answer_site" >"$served" 2>&1 &
+site=$!
+until port=$(grep -o 'port [0-9]*' "$served" | cut -d' ' -f2) && [[ -n $port ]]; do sleep 0.1; done
+QTWEBENGINE_DISABLE_SANDBOX=1 "$(dirname "$program")/answer_key_preview" "http://127.0.0.1:$port" &
+preview=$!
+answers=$(window '答案下载')
+sleep 3                           # the page renders after the window appears
+shot "$answers" answerkey
+rm -f "$served"

@@ -8,11 +8,12 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-webengine-dev xdg-utils
   googletest libgtest-dev
   fonts-wqy-microhei
 )
 if [[ "${1:-}" == desktop ]]; then
-  packages+=(xvfb xauth x11-utils imagemagick xdotool openbox)
+  packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)
 fi
 if [[ "${1:-}" == bench ]]; then
   packages+=(xvfb libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3 gnuplot-nox valgrind speedcrunch galculator)

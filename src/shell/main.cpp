@@ -2,6 +2,7 @@
 
 #include "shell/windows.h"
 #include "ui/application.h"
+#include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) {
 
   qingyan::ui::WindowRegistry windows;
   qingyan::ui::ModalMessageBox messages;
-  const qingyan::ui::Desktop desktop{windows, messages};
+  qingyan::ui::DesktopLauncher launcher;
+  const qingyan::ui::Desktop desktop{windows, messages, launcher};
   qingyan::RegisterWindows(desktop);
   windows.ShowHome();
   return QApplication::exec();

@@ -1,6 +1,11 @@
 #include "shell/main_menu.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "generated/version.h"
+#include "shell/answer_key_window.h"
+#include "shell/launches.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
 #include "ui_mainfrm.h"
@@ -36,6 +41,13 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     connect(control, &QPushButton::clicked, this,
             [this, calculator] { OpenCalculator(calculator); });
   }
+  // Help comes from the current directory, the updater from the program's own.
+  connect(form_->Command11, &QPushButton::clicked, this,
+          [this] { OpenHelp(this->desktop(), this, QDir::currentPath()); });
+  connect(form_->Command9, &QPushButton::clicked, this,
+          [this] { StartUpdater(this->desktop(), this, QCoreApplication::applicationDirPath()); });
+  connect(form_->Command10, &QPushButton::clicked, this,
+          [this] { this->desktop().windows.ShowModal(QLatin1String(AnswerKeyWindow::kKind)); });
 }
 
 MainMenu::~MainMenu() = default;

@@ -1,7 +1,9 @@
 #include "shell/windows.h"
 
 #include "calculators/calculators.h"
+#include "shell/answer_key_window.h"
 #include "shell/main_menu.h"
+#include "ui/web_view.h"
 #include "ui/window_registry.h"
 
 namespace qingyan {
@@ -9,6 +11,9 @@ namespace qingyan {
 void RegisterWindows(const ui::Desktop& desktop) {
   RegisterCalculators(desktop);
   desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });
+  desktop.windows.Add(QLatin1String(AnswerKeyWindow::kKind), [desktop] {
+    return new AnswerKeyWindow(desktop, QLatin1String(kAnswerKeySite), ui::WebViewLibraryPath());
+  });
   desktop.windows.SetHome(QLatin1String(MainMenu::kKind));
 }
 

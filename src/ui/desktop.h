@@ -2,6 +2,7 @@
 
 namespace qingyan::ui {
 
+class Launcher;
 class MessageBox;
 class WindowRegistry;
 
@@ -9,6 +10,7 @@ class WindowRegistry;
 struct Desktop {
   WindowRegistry& windows;
   MessageBox& messages;
+  Launcher& launcher;
 };
 
 }  // namespace qingyan::ui

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/windows.h"
+#include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
 
@@ -38,7 +39,24 @@ class FakeMessageBox final : public ui::MessageBox {
   std::deque<ui::MessageAnswer> answers;
 };
 
-// The program's windows over a fake message box; destroys what is left open.
+// Records what the program hands to the desktop and answers success, or failure when told.
+class FakeLauncher final : public ui::Launcher {
+ public:
+  bool OpenUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return succeeds;
+  }
+  bool StartProgram(const QString& path) override {
+    started.push_back(path);
+    return succeeds;
+  }
+
+  std::vector<QUrl> opened;
+  std::vector<QString> started;
+  bool succeeds = true;
+};
+
+// The program's windows over a fake message box and launcher; destroys what is left open.
 class TestDesktop {
  public:
   TestDesktop() { RegisterWindows(desktop); }
@@ -51,7 +69,8 @@ class TestDesktop {
 
   ui::WindowRegistry windows;
   FakeMessageBox messages;
-  ui::Desktop desktop{windows, messages};
+  FakeLauncher launcher;
+  ui::Desktop desktop{windows, messages, launcher};
 };
 
 template <typename T = QWidget>

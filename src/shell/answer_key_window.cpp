@@ -1,0 +1,64 @@
+#include "shell/answer_key_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/launcher.h"
+#include "ui/message_box.h"
+#include "ui/web_view.h"
+#include "ui_answerkey_downloadfrm.h"
+
+namespace qingyan {
+namespace {
+
+// The site serves the page under both spellings; the web view and the browser each have theirs.
+constexpr char kEmbeddedPage[] = "/101_information.html";
+constexpr char kBrowserPage[] = "/101_Information.html";
+
+}  // namespace
+
+AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, const QString& site,
+                                 const QString& web_view_library)
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::answerkey_downloadfrm>()), site_(site) {
+  form_->setupUi(this);
+  ShowAnswerPage(web_view_library);
+  connect(form_->Command1, &QPushButton::clicked, this, &AnswerKeyWindow::OpenInBrowser);
+}
+
+AnswerKeyWindow::~AnswerKeyWindow() = default;
+
+void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
+  auto* layout = new QVBoxLayout(form_->WebBrowser1);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  QString error;
+  ui::WebViewPlugin* plugin = ui::LoadWebViewPlugin(web_view_library, &error);
+  if (plugin == nullptr) {
+    qWarning("answer page: %s", qUtf8Printable(error));
+    auto* message = new QLabel(
+        QStringLiteral(
+            "无法显示答案页：网页组件没有装好。\n请点击“用浏览器打开”，在浏览器中查看答案。"),
+        form_->WebBrowser1);
+    message->setObjectName(QStringLiteral("WebBrowser1Missing"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    layout->addWidget(message);
+    return;
+  }
+
+  QWidget* view = plugin->CreateView(form_->WebBrowser1);
+  layout->addWidget(view);
+  // The form's tab order names the placeholder; the view inside takes its focus.
+  form_->WebBrowser1->setFocusProxy(view);
+  setTabOrder(form_->WebBrowser1, form_->Command1);
+  view->setFocus();
+  plugin->Navigate(view, QUrl(site_ + QLatin1String(kEmbeddedPage)));
+}
+
+void AnswerKeyWindow::OpenInBrowser() {
+  if (!desktop().launcher.OpenUrl(QUrl(site_ + QLatin1String(kBrowserPage)))) {
+    ui::ShowError(desktop().messages, this, QStringLiteral("无法打开浏览器！"));
+  }
+}
+
+}  // namespace qingyan

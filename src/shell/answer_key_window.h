@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "ui/registered_window.h"
+
+namespace Ui {
+class answerkey_downloadfrm;
+}
+
+namespace qingyan {
+
+// The answer-key web site; the window adds the path of the answer page. HTTPS, so that
+// nobody on the way can change the page the student reads.
+inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
+
+// answerkey_downloadfrm: the answer page in a web view, with a button that opens it in the
+// user's own browser. The web view comes from a library loaded when the window first opens.
+class AnswerKeyWindow final : public ui::RegisteredWindow {
+ public:
+  static constexpr char kKind[] = "answerkey_downloadfrm";
+
+  // site: the base address, without a trailing slash. web_view_library: the plugin file.
+  AnswerKeyWindow(const ui::Desktop& desktop, const QString& site, const QString& web_view_library);
+  ~AnswerKeyWindow() override;
+
+ private:
+  // Puts the web view, or the reason there is none, into WebBrowser1's place.
+  void ShowAnswerPage(const QString& web_view_library);
+  void OpenInBrowser();
+
+  std::unique_ptr<Ui::answerkey_downloadfrm> form_;
+  QString site_;
+};
+
+}  // namespace qingyan

@@ -1,0 +1,59 @@
+#include "ui/web_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QOpenGLContext>
+#include <QPluginLoader>
+
+QT_BEGIN_NAMESPACE
+// Exported by Qt GUI without a public declaration; Qt WebEngine's own set-up calls it too.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
+namespace qingyan::ui {
+namespace {
+
+QOpenGLContext* share_context = nullptr;
+
+void DeleteShareContext() {
+  if (QOpenGLContext::globalShareContext() == share_context)
+    qt_gl_set_global_share_context(nullptr);
+  delete share_context;
+  share_context = nullptr;
+}
+
+// Qt WebEngine draws pages with OpenGL through the application-wide context that all others
+// share, and expects one to exist. Qt::AA_ShareOpenGLContexts set before the QApplication
+// would create it at start-up, loading the OpenGL driver before the menu shows; the program
+// creates it here instead, just before Qt WebEngine is loaded, as Qt does for that attribute.
+// Where OpenGL is missing the context stays invalid and Qt WebEngine draws in software.
+void ShareOpenGLContexts() {
+  if (QOpenGLContext::globalShareContext() != nullptr) return;
+  share_context = new QOpenGLContext;
+  share_context->setFormat(QSurfaceFormat::defaultFormat());
+  share_context->create();
+  qt_gl_set_global_share_context(share_context);
+  qAddPostRoutine(DeleteShareContext);
+}
+
+}  // namespace
+
+QString WebViewLibraryPath() {
+  return QDir(QCoreApplication::applicationDirPath())
+      .filePath(QStringLiteral(QINGYAN_WEB_VIEW_LIBRARY));
+}
+
+WebViewPlugin* LoadWebViewPlugin(const QString& path, QString* error) {
+  if (QFileInfo::exists(path)) ShareOpenGLContexts();
+  // The loader may go out of scope: only unload() would unload the library, and Qt WebEngine
+  // must stay mapped once it has started.
+  QPluginLoader loader(path);
+  auto* plugin = qobject_cast<WebViewPlugin*>(loader.instance());
+  if (plugin == nullptr && error != nullptr) {
+    *error = loader.errorString();
+  }
+  return plugin;
+}
+
+}  // namespace qingyan::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+class QWidget;
+
+namespace qingyan::ui {
+
+// The browser pane, supplied by a library of its own (web_engine/) so that Qt WebEngine, big
+// and slow to map, is loaded when a window first shows a web page and never at start-up.
+class WebViewPlugin {
+ public:
+  virtual ~WebViewPlugin() = default;
+  // A new, blank web view as a child of parent.
+  virtual QWidget* CreateView(QWidget* parent) = 0;
+  // Loads the page into a view that CreateView made.
+  virtual void Navigate(QWidget* view, const QUrl& url) = 0;
+};
+
+// Where the program looks for the library: beside its executable.
+QString WebViewLibraryPath();
+
+// Loads the library at that path on first use and returns its plugin; the library stays
+// loaded for the life of the process. Null if it cannot be loaded, with the reason in *error.
+WebViewPlugin* LoadWebViewPlugin(const QString& path, QString* error);
+
+}  // namespace qingyan::ui
+
+#define QINGYAN_WEB_VIEW_PLUGIN_IID "cn.qingyan.xinghe.WebViewPlugin/1.0"
+Q_DECLARE_INTERFACE(qingyan::ui::WebViewPlugin, QINGYAN_WEB_VIEW_PLUGIN_IID)

@@ -1,0 +1,201 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/launches.h"
+#include "test_desktop.h"
+
+using namespace qingyan::testing;
+
+namespace {
+
+// Folder names that a shell would split or interpret if it read the path.
+const char* const kAwkwardFolders[] = {
+    "plain",
+    "with spaces",
+    "quote's \"and\" semicolon; $(touch injected) & more",
+    "青砚 星盒",
+};
+
+void WriteFile(const QString& path, const QByteArray& content,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+  file.setPermissions(permissions);
+}
+
+// An executable script that writes the number of its arguments into a file named marker
+// beside it.
+void WriteMarkerProgram(const QString& path, const QString& marker) {
+  WriteFile(path,
+            QStringLiteral("#!/bin/sh\nprintf %s \"$#\" > \"$(dirname \"$0\")/%1\"\n")
+                .arg(marker)
+                .toUtf8(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void AddAwkwardFolders() {
+  QTest::addColumn<QString>("folder");
+  for (const char* folder : kAwkwardFolders) QTest::newRow(folder) << QString::fromUtf8(folder);
+}
+
+void ExpectOneError(const TestDesktop& test, const QString& prompt) {
+  QCOMPARE(test.messages.asked.size(), 1u);
+  QCOMPARE(test.messages.asked[0].prompt, prompt);
+  QCOMPARE(test.messages.asked[0].title, QStringLiteral("出错了！"));
+  QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
+}
+
+}  // namespace
+
+class LaunchesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A folder of that name under the scratch folder, made if missing.
+  QString Folder(const QString& name) const {
+    const QString path = scratch_.filePath(name);
+    if (!QDir().mkpath(path)) qFatal("cannot make %s", qPrintable(path));
+    return path;
+  }
+
+  QTemporaryDir scratch_;
+  QString initial_directory_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(scratch_.isValid());
+    initial_directory_ = QDir::currentPath();
+  }
+  void cleanup() { QDir::setCurrent(initial_directory_); }
+
+  void helpOpensHelpHtmlOfTheCurrentDirectoryAsAFileUrl_data() { AddAwkwardFolders(); }
+  void helpOpensHelpHtmlOfTheCurrentDirectoryAsAFileUrl() {
+    QFETCH(QString, folder);
+    const QString directory = Folder(QStringLiteral("help/") + folder);
+    WriteFile(directory + QStringLiteral("/help.html"), "<html></html>");
+    QVERIFY(QDir::setCurrent(directory));
+
+    TestDesktop test;
+    Click(test.windows.ShowHome(), "Command11");
+    QCOMPARE(test.launcher.opened.size(), 1u);
+    const QUrl url = test.launcher.opened[0];
+    QCOMPARE(url.scheme(), QStringLiteral("file"));
+    QCOMPARE(url.toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("help.html")));
+    QVERIFY(test.launcher.started.empty());
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  void missingHelpIsReported() {
+    QVERIFY(QDir::setCurrent(Folder(QStringLiteral("no help"))));
+    TestDesktop test;
+    QWidget* menu = test.windows.ShowHome();
+    Click(menu, "Command11");
+    QVERIFY(test.launcher.opened.empty());
+    ExpectOneError(test, QStringLiteral("找不到帮助文件 help.html！"));
+    QVERIFY(menu->isVisible());
+  }
+
+  void helpTheDesktopCannotOpenIsReported() {
+    const QString directory = Folder(QStringLiteral("unopenable help"));
+    WriteFile(directory + QStringLiteral("/help.html"), "<html></html>");
+    TestDesktop test;
+    test.launcher.succeeds = false;
+    qingyan::OpenHelp(test.desktop, nullptr, directory);
+    QCOMPARE(test.launcher.opened.size(), 1u);
+    ExpectOneError(test, QStringLiteral("无法打开帮助文件 help.html！"));
+  }
+
+  void updaterIsStartedByItsPathInTheProgramDirectory_data() { AddAwkwardFolders(); }
+  void updaterIsStartedByItsPathInTheProgramDirectory() {
+    QFETCH(QString, folder);
+    const QString directory = Folder(QStringLiteral("program/") + folder);
+    WriteMarkerProgram(directory + QStringLiteral("/update"), QStringLiteral("ran"));
+    TestDesktop test;
+    qingyan::StartUpdater(test.desktop, nullptr, directory);
+    QCOMPARE(test.launcher.started, (std::vector<QString>{directory + QStringLiteral("/update")}));
+    QVERIFY(test.launcher.opened.empty());
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  void missingOrFailingUpdaterIsReported_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("update");  // what lies at folder/update
+    QTest::addColumn<bool>("launcher_succeeds");
+    QTest::addColumn<size_t>("start_requests");
+    QTest::newRow("missing") << "no updater"
+                             << "nothing" << true << size_t{0};
+    QTest::newRow("a folder") << "folder updater"
+                              << "folder" << true << size_t{0};
+    QTest::newRow("cannot start") << "failing updater"
+                                  << "file" << false << size_t{1};
+  }
+  void missingOrFailingUpdaterIsReported() {
+    QFETCH(QString, folder);
+    QFETCH(QString, update);
+    QFETCH(bool, launcher_succeeds);
+    QFETCH(size_t, start_requests);
+    const QString directory = Folder(folder);
+    if (update == QLatin1String("file")) WriteFile(directory + QStringLiteral("/update"), "");
+    if (update == QLatin1String("folder")) Folder(folder + QStringLiteral("/update"));
+
+    TestDesktop test;
+    test.launcher.succeeds = launcher_succeeds;
+    qingyan::StartUpdater(test.desktop, nullptr, directory);
+    QCOMPARE(test.launcher.started.size(), start_requests);
+    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+  }
+
+  // The menu's button looks beside the running program, not in the current directory.
+  void menuStartsTheUpdaterBesideTheProgram() {
+    const QString updater = QCoreApplication::applicationDirPath() + QStringLiteral("/update");
+    QVERIFY2(!QFile::exists(updater), "left over from an earlier run");
+    const QString current = Folder(QStringLiteral("current with updater"));
+    WriteFile(current + QStringLiteral("/update"), "");
+    QVERIFY(QDir::setCurrent(current));
+
+    TestDesktop test;
+    QWidget* menu = test.windows.ShowHome();
+    Click(menu, "Command9");
+    QVERIFY(test.launcher.started.empty());
+    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+
+    WriteFile(updater, "", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Click(menu, "Command9");
+    QFile::remove(updater);
+    QCOMPARE(test.launcher.started, (std::vector<QString>{updater}));
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QVERIFY(menu->isVisible());
+  }
+
+  // The real launcher hands the path to the system whole: the program in the awkward folder
+  // runs, with no arguments, and the programs that a shell would find by splitting the path
+  // at its first blank do not.
+  void realLauncherStartsTheProgramAtThatExactPath() {
+    const QString base = Folder(QStringLiteral("real"));
+    WriteMarkerProgram(base + QStringLiteral("/quote's"), QStringLiteral("wrong program ran"));
+    WriteMarkerProgram(base + QStringLiteral("/with"), QStringLiteral("wrong program ran"));
+    qingyan::ui::DesktopLauncher launcher;
+    for (const char* name : kAwkwardFolders) {
+      const QString directory = Folder(QStringLiteral("real/") + QString::fromUtf8(name));
+      WriteMarkerProgram(directory + QStringLiteral("/update"), QStringLiteral("ran"));
+      QVERIFY(launcher.StartProgram(directory + QStringLiteral("/update")));
+      QTRY_COMPARE(ReadFile(directory + QStringLiteral("/ran")), QByteArray("0"));
+    }
+    QVERIFY(!QFile::exists(base + QStringLiteral("/wrong program ran")));
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
+    QVERIFY(!launcher.StartProgram(base + QStringLiteral("/missing/update")));
+  }
+};
+
+QTEST_MAIN(LaunchesTest)
+#include "launches_test.moc"
