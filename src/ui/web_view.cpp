@@ -8,19 +8,19 @@
 
 QT_BEGIN_NAMESPACE
 // Exported by Qt GUI without a public declaration; Qt WebEngine's own set-up calls it too.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT void qt_gl_set_global_shareContext(QOpenGLContext* context);
 QT_END_NAMESPACE
 
 namespace qingyan::ui {
 namespace {
 
-QOpenGLContext* share_context = nullptr;
+QOpenGLContext* shareContext = nullptr;
 
 void DeleteShareContext() {
-  if (QOpenGLContext::globalShareContext() == share_context)
-    qt_gl_set_global_share_context(nullptr);
-  delete share_context;
-  share_context = nullptr;
+  if (QOpenGLContext::globalShareContext() == shareContext)
+    qt_gl_set_global_shareContext(nullptr);
+  delete shareContext;
+  shareContext = nullptr;
 }
 
 // Qt WebEngine draws pages with OpenGL through the application-wide context that all others
@@ -30,10 +30,10 @@ void DeleteShareContext() {
 // Where OpenGL is missing the context stays invalid and Qt WebEngine draws in software.
 void ShareOpenGLContexts() {
   if (QOpenGLContext::globalShareContext() != nullptr) return;
-  share_context = new QOpenGLContext;
-  share_context->setFormat(QSurfaceFormat::defaultFormat());
-  share_context->create();
-  qt_gl_set_global_share_context(share_context);
+  shareContext = new QOpenGLContext;
+  shareContext->setFormat(QSurfaceFormat::defaultFormat());
+  shareContext->create();
+  qt_gl_set_global_shareContext(shareContext);
   qAddPostRoutine(DeleteShareContext);
 }
 
