@@ -8,7 +8,7 @@
 
 QT_BEGIN_NAMESPACE
 // Exported by Qt GUI without a public declaration; Qt WebEngine's own set-up calls it too.
-Q_GUI_EXPORT void qt_gl_set_global_shareContext(QOpenGLContext* context);
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE
 
 namespace qingyan::ui {
@@ -18,7 +18,7 @@ QOpenGLContext* shareContext = nullptr;
 
 void DeleteShareContext() {
   if (QOpenGLContext::globalShareContext() == shareContext)
-    qt_gl_set_global_shareContext(nullptr);
+    qt_gl_set_global_share_context(nullptr);
   delete shareContext;
   shareContext = nullptr;
 }
@@ -33,7 +33,7 @@ void ShareOpenGLContexts() {
   shareContext = new QOpenGLContext;
   shareContext->setFormat(QSurfaceFormat::defaultFormat());
   shareContext->create();
-  qt_gl_set_global_shareContext(shareContext);
+  qt_gl_set_global_share_context(shareContext);
   qAddPostRoutine(DeleteShareContext);
 }
 
