@@ -2,15 +2,14 @@
 # Installs the build into a staging root, as a distribution does, and checks what lands there:
 # each file in its GNU folder, no folder of the machine that built it inside any file, no
 # run path, and a desktop entry that starts the program where its help page lies.
-#   install_tree_test.sh CMAKE BUILD_DIR ROOT SOURCE_DIR BINDIR LIBRARY_DIR DATADIR
+#   install_tree_test.sh CMAKE BUILD_DIR ROOT SOURCE_DIR BINDIR LIBRARY_DIR DATADIR APP_ID
 set -euo pipefail
-cmake=$1 build=$2 root=$3 source=$4 bindir=$5 librarydir=$6 datadir=$7
+cmake=$1 build=$2 root=$3 source=$4 bindir=$5 librarydir=$6 datadir=$7 app=$8
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$root"
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
 
-app=cn.qingyan.xinghe
 expected=$(sort <<EOF_FILES
 usr/$bindir/qingyan-xinghe
 usr/$librarydir/libqingyan_webview.so
