@@ -24,6 +24,7 @@ test: build
 screenshots: build
 	@scripts/setup.sh desktop
 	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots
+	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots 2
 
 bench: build
 	@scripts/setup.sh bench
