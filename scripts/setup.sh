@@ -12,7 +12,7 @@ packages=(
   qt6-webengine-dev xdg-utils
   googletest libgtest-dev
   fonts-wqy-microhei
-  dpkg-dev desktop-file-utils appstream xvfb xauth xdotool
+  dpkg-dev desktop-file-utils appstream xvfb xdotool
 )
 if [[ "${1:-}" == desktop ]]; then
   packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)

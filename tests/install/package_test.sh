@@ -39,7 +39,8 @@ xvfb=$!
 exec {display_fd}>&-
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+display=$(head -n 1 "$work/display")
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 
 # Its own process group, so that stopping it also stops Qt WebEngine's helper processes.
 set -m
