@@ -1,10 +1,11 @@
 # make run    installs what is missing, builds and starts the program
 # make test   installs what is missing, builds and runs every test headless
 # make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
+# make package  the Debian package, build/qingyan-xinghe_<version>_<arch>.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test screenshots bench clean
+.PHONY: setup build run test screenshots bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -23,10 +24,14 @@ test: build
 screenshots: build
 	@scripts/setup.sh desktop
 	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots
+	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots 2
 
 bench: build
 	@scripts/setup.sh bench
 	bench/run.sh $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

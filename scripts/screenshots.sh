@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb with a window manager, works it as a student would, and saves
-# screenshots of its windows.   usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR
+# screenshots of its windows.   usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR [SCALE]
+# With a whole-number SCALE above 1 the program runs at that QT_SCALE_FACTOR, as on a high-DPI
+# screen, and only the menu and the density window are taken, named NAME-scaleN.png.
 set -euo pipefail
 program=$(realpath "$1")
 output=$(realpath -m "$2")
+scale=${3:-1}
 mkdir -p "$output"
+suffix=
+if ((scale != 1)); then
+  export QT_SCALE_FACTOR=$scale
+  suffix=-scale$scale
+fi
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 $((1280 * scale))x$((800 * scale))x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 cleanup() { kill "${app:-}" "${preview:-}" "${site:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; }
@@ -21,9 +29,10 @@ sleep 0.5
 app=$!
 
 window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+# positions in the window's own pixels, before scaling
+click() { xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1; sleep 0.3; }
 type_into() { click "$1" "$2" "$3"; xdotool type --delay 20 "$4"; }
-shot() { sleep 0.4; import -frame -window "$1" "$output/$2.png"; echo "$output/$2.png"; }
+shot() { sleep 0.4; import -frame -window "$1" "$output/$2$suffix.png"; echo "$output/$2$suffix.png"; }
 
 menu=$(window '选择计算模式')
 shot "$menu" menu
@@ -36,6 +45,7 @@ type_into "$density" 176 52 10    # 质量
 type_into "$density" 288 52 2     # 体积
 click "$density" 184 96           # 运算
 shot "$density" form4-density
+((scale == 1)) || exit 0
 
 # The other calculators, each opened from the menu (raised first, as earlier windows may cover it).
 from_menu() { xdotool windowactivate --sync "$menu"; sleep 0.3; click "$menu" "$1" "$2"; window "$3"; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-#   scripts/setup.sh            build and test
+#   scripts/setup.sh            build, test and package (dpkg-dev, the validators of the desktop
+#                               entry and metainfo, Xvfb and xdotool to start the packaged program)
 #   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager)
 #   scripts/setup.sh bench      also what the benchmark needs (Xvfb, X client libraries, peers, gnuplot)
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   qt6-webengine-dev xdg-utils
   googletest libgtest-dev
   fonts-wqy-microhei
+  dpkg-dev desktop-file-utils appstream xvfb xdotool
 )
 if [[ "${1:-}" == desktop ]]; then
   packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)

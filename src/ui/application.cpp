@@ -35,6 +35,9 @@ void ConfigureApplication(QApplication& application) {
     QApplication::installTranslator(translator);
   }
   QApplication::setWindowIcon(LoadPngIcon(QStringLiteral(":/qingyan.png")));
+  // Wayland desktops find the installed desktop entry, and with it the name and icon for the
+  // task bar, by this name.
+  QApplication::setDesktopFileName(QStringLiteral(QINGYAN_APP_ID));
 
   // One typeface for Chinese and Latin text. Its narrow Latin letters also keep unit labels
   // such as kg/m^3 inside the widths the windows were laid out for.

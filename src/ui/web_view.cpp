@@ -17,8 +17,7 @@ namespace {
 QOpenGLContext* shareContext = nullptr;
 
 void DeleteShareContext() {
-  if (QOpenGLContext::globalShareContext() == shareContext)
-    qt_gl_set_global_share_context(nullptr);
+  if (QOpenGLContext::globalShareContext() == shareContext) qt_gl_set_global_share_context(nullptr);
   delete shareContext;
   shareContext = nullptr;
 }
@@ -39,9 +38,16 @@ void ShareOpenGLContexts() {
 
 }  // namespace
 
+QString FindWebViewLibrary(const QString& program_directory) {
+  const QDir directory(program_directory);
+  const QString beside = directory.filePath(QStringLiteral(QINGYAN_WEB_VIEW_LIBRARY));
+  const QString installed = QDir::cleanPath(directory.filePath(
+      QStringLiteral(QINGYAN_INSTALLED_WEB_VIEW_DIR "/" QINGYAN_WEB_VIEW_LIBRARY)));
+  return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 QString WebViewLibraryPath() {
-  return QDir(QCoreApplication::applicationDirPath())
-      .filePath(QStringLiteral(QINGYAN_WEB_VIEW_LIBRARY));
+  return FindWebViewLibrary(QCoreApplication::applicationDirPath());
 }
 
 WebViewPlugin* LoadWebViewPlugin(const QString& path, QString* error) {

@@ -19,7 +19,12 @@ class WebViewPlugin {
   virtual void Navigate(QWidget* view, const QUrl& url) = 0;
 };
 
-// Where the program looks for the library: beside its executable.
+// Where the library lies for a program in that directory: beside it, as in the build tree,
+// or else in the install tree's library folder, found by the relative path from bin to it.
+// The path beside the program when neither holds the library, so that errors name a file.
+QString FindWebViewLibrary(const QString& program_directory);
+
+// FindWebViewLibrary for the running program's directory.
 QString WebViewLibraryPath();
 
 // Loads the library at that path on first use and returns its plugin; the library stays
