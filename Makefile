@@ -8,10 +8,9 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-# Any sanitizer report fails the run; leaks inside third-party libraries are suppressed.
+# Any sanitizer report fails the run, a leak at exit included.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: setup build run test unit sanitizer-build sanitize fuzz lint screenshots clean
 
@@ -42,8 +41,9 @@ sanitize: sanitizer-build
 fuzz: sanitizer-build
 	$(SANITIZER_ENV) scripts/fuzz.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
-lint: build
-	scripts/lint.sh $(BUILD) $(JOBS)
+# Clang's view of the code: the analysers read the sanitizer build's compile commands.
+lint: sanitizer-build
+	scripts/lint.sh $(SANITIZE_BUILD) $(JOBS)
 
 screenshots: build
 	@scripts/setup.sh desktop

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   googletest libgtest-dev
   fonts-wqy-microhei
+  clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck
 )
 if [[ "${1:-}" == desktop ]]; then
   packages+=(xvfb xauth x11-utils imagemagick xdotool openbox)
