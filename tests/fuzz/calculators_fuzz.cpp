@@ -206,7 +206,7 @@ std::u16string RandomText(FuzzedDataProvider& data) {
 }
 
 // Presses a button and checks what it did against the boxes and state before it.
-void Press(CalculatorUnderTest& calculator, std::size_t button, FakeFields& fields) {
+void PressAndCheck(CalculatorUnderTest& calculator, std::size_t button, FakeFields& fields) {
   const FakeFields before = fields;
   const std::string stateBefore = calculator.State();
   calculator.Press(button, fields);
@@ -244,8 +244,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           inputs[provider.ConsumeIntegralInRange<std::size_t>(0, inputs.size() - 1)];
       fields.SetText(box, RandomText(provider));
     } else {
-      Press(*calculator,
-            provider.ConsumeIntegralInRange<std::size_t>(0, calculator->ButtonCount() - 1), fields);
+      PressAndCheck(*calculator,
+                    provider.ConsumeIntegralInRange<std::size_t>(0, calculator->ButtonCount() - 1),
+                    fields);
     }
   }
   return 0;

@@ -3,7 +3,7 @@
 // value.
 #include <regex.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
