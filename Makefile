@@ -1,11 +1,20 @@
 # make run    installs what is missing, builds and starts the program
-# make test   installs what is missing, builds and runs every test headless
+# make test   installs what is missing, builds and runs everything CI runs: the unit and window
+#             tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz
+#             target for a bounded time, and the static analysers
+# make unit   the unit and window tests alone, the quick check while working
 # make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
 # make package  the Debian package, build/qingyan-xinghe_<version>_<arch>.deb
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
-.PHONY: setup build run test screenshots bench package clean
+# Any sanitizer report fails the run, a leak at exit included.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: setup build run test unit sanitizer-build sanitize fuzz lint screenshots bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -18,8 +27,26 @@ build: setup
 run: build
 	cd data && "$(abspath $(BUILD))/qingyan-xinghe"
 
-test: build
+test: unit sanitize fuzz lint
+
+unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Clang, for libFuzzer; the fuzz targets are built here too.
+sanitizer-build: setup
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DQINGYAN_SANITIZE=ON -DQINGYAN_FUZZ=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+sanitize: sanitizer-build
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: sanitizer-build
+	$(SANITIZER_ENV) scripts/fuzz.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
+
+# Clang's view of the code: the analysers read the sanitizer build's compile commands.
+lint: sanitizer-build
+	scripts/lint.sh $(SANITIZE_BUILD) $(JOBS)
 
 screenshots: build
 	@scripts/setup.sh desktop
@@ -34,4 +61,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev
   fonts-wqy-microhei
   dpkg-dev desktop-file-utils appstream xvfb xdotool
+  clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck
 )
 if [[ "${1:-}" == desktop ]]; then
   packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)

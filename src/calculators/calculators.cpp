@@ -25,8 +25,9 @@ constexpr CalculatorKind kCalculators[] = {
 }  // namespace
 
 void RegisterCalculators(const ui::Desktop& desktop) {
-  for (const auto& [kind, create] : kCalculators) {
-    desktop.windows.Add(QLatin1String(kind), [desktop, create] { return create(desktop); });
+  for (const CalculatorKind& calculator : kCalculators) {
+    desktop.windows.Add(QLatin1String(calculator.kind),
+                        [desktop, create = calculator.create] { return create(desktop); });
   }
 }
 

@@ -67,9 +67,10 @@ std::size_t ScanNumber(std::string_view text) {
 }
 
 // Decimal position of the leading non-zero digit of a scanned number that is not zero: 1 for
-// 1 to 9.99, 0 for 0.1 to 0.999, -1 for 0.01 to 0.0999. Saturates far beyond double range.
+// 1 to 9.99, 0 for 0.1 to 0.999, -1 for 0.01 to 0.0999. Saturates far beyond double range,
+// but only past any magnitude the digits themselves can carry, so the sign stays right.
 long DecimalMagnitude(std::string_view number) {
-  constexpr long kFarBeyondRange = 100000;
+  const long farBeyondRange = 100000 + static_cast<long>(number.size());
   std::size_t i = IsSign(number.front()) ? 1 : 0;
   long magnitude = 0;
   bool seenNonZero = false;
@@ -91,7 +92,7 @@ long DecimalMagnitude(std::string_view number) {
     ++i;
     const bool negative = number[i] == '-';
     if (IsSign(number[i])) ++i;
-    for (; i < number.size() && exponent < kFarBeyondRange; ++i) {
+    for (; i < number.size() && exponent < farBeyondRange; ++i) {
       exponent = exponent * 10 + (number[i] - '0');
     }
     if (negative) exponent = -exponent;

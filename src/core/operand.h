@@ -11,7 +11,8 @@ namespace qingyan {
 // at a zero divisor or at the first value that leaves double range, in the exact order written.
 class Operand {
  public:
-  Operand(double value, FieldName source = {});  // implicit, so constants read as numbers
+  // cppcheck-suppress noExplicitConstructor ; implicit, so constants read as numbers
+  Operand(double value, FieldName source = {});
   static Operand Failed(Failure failure);
 
   [[nodiscard]] bool ok() const { return !failure_.has_value(); }

@@ -15,6 +15,7 @@ namespace {
 
 struct CalculatorButton {
   QPushButton* Ui::mainfrm::*button;
+  // cppcheck-suppress unusedStructMember ; read through a structured binding
   const char* kind;
 };
 

@@ -13,7 +13,7 @@ WidgetFields::WidgetFields(QWidget& window, MessageBox& messages)
     : window_(window), messages_(messages) {}
 
 QWidget* WidgetFields::Box(FieldName field) const {
-  QWidget* box = window_.findChild<QWidget*>(
+  auto* box = window_.findChild<QWidget*>(
       QLatin1String(field.data(), static_cast<qsizetype>(field.size())));
   Q_ASSERT_X(box != nullptr, "WidgetFields", field.data());
   return box;

@@ -71,6 +71,22 @@ TEST(ParseNumber, BeyondTheLargestDoubleIsOutOfRange) {
   EXPECT_EQ(*ParseNumber(u"1.7976931348623157E+308"), std::numeric_limits<double>::max());
 }
 
+// A pasted text so long that its digits alone shift the magnitude further than a saturated
+// exponent could: the side of the range still follows from digits and exponent together.
+TEST(ParseNumber, VeryLongDigitsAndExponentDecideTheRangeTogether) {
+  const std::u16string zeros(1'100'000, u'0');
+  const std::u16string tiny = u"1" + zeros + u"e-99999999";
+  const std::u16string huge = u"0." + zeros + u"1e+99999999";
+  const auto readTiny = ParseNumber(tiny);
+  ASSERT_TRUE(readTiny.has_value());
+  EXPECT_EQ(*readTiny, 0);
+  EXPECT_EQ(ReadLeadingNumber(tiny), 0);
+  const auto readHuge = ParseNumber(huge);
+  ASSERT_FALSE(readHuge.has_value());
+  EXPECT_EQ(readHuge.error(), NumberError::kOutOfRange);
+  EXPECT_EQ(ReadLeadingNumber(huge), std::numeric_limits<double>::infinity());
+}
+
 struct Formatted {
   double value;
   std::u16string text;

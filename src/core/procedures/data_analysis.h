@@ -24,6 +24,8 @@ class DataAnalysis {
   // Forgets every insert and empties the window's boxes.
   void Reset(FieldAccess& fields);
 
+  friend bool operator==(const DataAnalysis&, const DataAnalysis&) = default;
+
  private:
   double frequencyTotal_ = 0;  // Σf
   double weightedSum_ = 0;     // Σxf
