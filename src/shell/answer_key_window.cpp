@@ -1,5 +1,7 @@
 #include "shell/answer_key_window.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,9 +19,11 @@ constexpr char kBrowserPage[] = "/101_Information.html";
 
 }  // namespace
 
-AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, const QString& site,
+AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, QString site,
                                  const QString& web_view_library)
-    : RegisteredWindow(desktop), form_(std::make_unique<Ui::answerkey_downloadfrm>()), site_(site) {
+    : RegisteredWindow(desktop),
+      form_(std::make_unique<Ui::answerkey_downloadfrm>()),
+      site_(std::move(site)) {
   form_->setupUi(this);
   ShowAnswerPage(web_view_library);
   connect(form_->Command1, &QPushButton::clicked, this, &AnswerKeyWindow::OpenInBrowser);

@@ -22,7 +22,7 @@ class AnswerKeyWindow final : public ui::RegisteredWindow {
   static constexpr char kKind[] = "answerkey_downloadfrm";
 
   // site: the base address, without a trailing slash. web_view_library: the plugin file.
-  AnswerKeyWindow(const ui::Desktop& desktop, const QString& site, const QString& web_view_library);
+  AnswerKeyWindow(const ui::Desktop& desktop, QString site, const QString& web_view_library);
   ~AnswerKeyWindow() override;
 
  private:

@@ -22,7 +22,7 @@ namespace {
 QIcon LoadPngIcon(const QString& path) {
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  return {QPixmap::fromImage(reader.read())};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   qingyan::ui::ModalMessageBox messages;
   qingyan::ui::DesktopLauncher launcher;
   const qingyan::ui::Desktop desktop{windows, messages, launcher};
-  const QString site = arguments.at(1);
+  const QString& site = arguments.at(1);
   windows.Add(QLatin1String(qingyan::AnswerKeyWindow::kKind), [desktop, site] {
     return new qingyan::AnswerKeyWindow(desktop, site, qingyan::ui::WebViewLibraryPath());
   });

@@ -62,8 +62,8 @@ class LaunchesTest : public QObject {
 
  private:
   // A folder of that name under the scratch folder, made if missing.
-  QString Folder(const QString& name) const {
-    const QString path = scratch_.filePath(name);
+  [[nodiscard]] QString Folder(const QString& name) const {
+    QString path = scratch_.filePath(name);
     if (!QDir().mkpath(path)) qFatal("cannot make %s", qPrintable(path));
     return path;
   }
@@ -146,7 +146,7 @@ class LaunchesTest : public QObject {
     QFETCH(size_t, start_requests);
     const QString directory = Folder(folder);
     if (update == QLatin1String("file")) WriteFile(directory + QStringLiteral("/update"), "");
-    if (update == QLatin1String("folder")) Folder(folder + QStringLiteral("/update"));
+    if (update == QLatin1String("folder")) QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
 
     TestDesktop test;
     test.launcher.succeeds = launcher_succeeds;

@@ -8,9 +8,9 @@
 // The web view library's file name and the install tree's folders, as the build installs them.
 namespace {
 
-const QString kLibrary = QStringLiteral(WEB_VIEW_LIBRARY);
-const QString kInstalledProgramDir = QStringLiteral(INSTALL_BINDIR);
-const QString kInstalledLibraryDir = QStringLiteral(INSTALL_LIBRARY_DIR);
+constexpr QLatin1StringView kLibrary(WEB_VIEW_LIBRARY);
+constexpr QLatin1StringView kInstalledProgramDir(INSTALL_BINDIR);
+constexpr QLatin1StringView kInstalledLibraryDir(INSTALL_LIBRARY_DIR);
 
 void Touch(const QString& path) {
   QDir().mkpath(QFileInfo(path).path());
