@@ -51,6 +51,20 @@ struct SolverCalculator {
   std::span<const FieldName> resetFields;
 };
 
+// The boxes that the reset button of a one-row window empties.
+inline constexpr FieldName kOneRowResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
+
+// The shape most calculators share: one row of Text1 to Text3 computed by Command1, the worked
+// solution in Text4, and Command2 emptying all four boxes.
+constexpr SolverCalculator OneRowCalculator(std::span<const QuantityField> quantities,
+                                            std::span<const SolverRow, 1> row) {
+  return {.quantities = quantities,
+          .rows = row,
+          .output = "Text4",
+          .resetButton = "Command2",
+          .resetFields = kOneRowResetFields};
+}
+
 // The compute button of a row: runs the operation bound to the first blank box, or does
 // nothing when no box is blank.
 void ComputeRow(const SolverCalculator& calculator, const SolverRow& row, FieldAccess& fields);

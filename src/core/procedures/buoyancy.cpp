@@ -50,16 +50,8 @@ constexpr SolveOperation f{
 
 constexpr SolverRow kRows[] = {{"Command1", {&v, &p, &f}}};
 
-constexpr FieldName kResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
-
 }  // namespace
 
-const SolverCalculator kBuoyancyCalculator{
-    .quantities = kQuantities,
-    .rows = kRows,
-    .output = "Text4",
-    .resetButton = "Command2",
-    .resetFields = kResetFields,
-};
+const SolverCalculator kBuoyancyCalculator = OneRowCalculator(kQuantities, kRows);
 
 }  // namespace qingyan

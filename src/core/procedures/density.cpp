@@ -41,16 +41,8 @@ constexpr SolveOperation v{
 
 constexpr SolverRow kRows[] = {{"Command1", {&p, &m, &v}}};
 
-constexpr FieldName kResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
-
 }  // namespace
 
-const SolverCalculator kDensityCalculator{
-    .quantities = kQuantities,
-    .rows = kRows,
-    .output = "Text4",
-    .resetButton = "Command2",
-    .resetFields = kResetFields,
-};
+const SolverCalculator kDensityCalculator = OneRowCalculator(kQuantities, kRows);
 
 }  // namespace qingyan

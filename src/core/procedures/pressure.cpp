@@ -41,16 +41,8 @@ constexpr SolveOperation p{
 
 constexpr SolverRow kRows[] = {{"Command1", {&f, &s, &p}}};
 
-constexpr FieldName kResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
-
 }  // namespace
 
-const SolverCalculator kPressureCalculator{
-    .quantities = kQuantities,
-    .rows = kRows,
-    .output = "Text4",
-    .resetButton = "Command2",
-    .resetFields = kResetFields,
-};
+const SolverCalculator kPressureCalculator = OneRowCalculator(kQuantities, kRows);
 
 }  // namespace qingyan

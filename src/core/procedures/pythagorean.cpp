@@ -58,16 +58,8 @@ constexpr SolveOperation qiuc{
 
 constexpr SolverRow kRows[] = {{"Command1", {&qiua, &qiub, &qiuc}}};
 
-constexpr FieldName kResetFields[] = {"Text1", "Text2", "Text3", "Text4"};
-
 }  // namespace
 
-const SolverCalculator kPythagoreanCalculator{
-    .quantities = kQuantities,
-    .rows = kRows,
-    .output = "Text4",
-    .resetButton = "Command2",
-    .resetFields = kResetFields,
-};
+const SolverCalculator kPythagoreanCalculator = OneRowCalculator(kQuantities, kRows);
 
 }  // namespace qingyan
