@@ -1,33 +1,18 @@
 #include "calculators/calculators.h"
 
-#include "calculators/windows.h"
+#include "calculators/calculator_forms.h"
+#include "core/calculator.h"
 #include "ui/window_registry.h"
 
 namespace qingyan {
-namespace {
-
-struct CalculatorKind {
-  const char* kind;
-  QWidget* (*create)(const ui::Desktop&);
-};
-
-constexpr CalculatorKind kCalculators[] = {
-    {"Form1", &CreateQuadraticWindow},
-    {"Form2", &CreatePythagoreanWindow},
-    {"Form3", &CreateDataAnalysisWindow},
-    {"Form4", &CreateDensityWindow},
-    {"Form5", &CreateMotionWindow},
-    {"Form6", &CreateBuoyancyWindow},
-    {"Form7", &CreatePressureWindow},
-    {"Form8", &CreateWorkPowerWindow},
-};
-
-}  // namespace
 
 void RegisterCalculators(const ui::Desktop& desktop) {
-  for (const CalculatorKind& calculator : kCalculators) {
-    desktop.windows.Add(QLatin1String(calculator.kind),
-                        [desktop, create = calculator.create] { return create(desktop); });
+  for (const CalculatorKind& kind : Calculators()) {
+    const ui::FormSetup setUpForm = CalculatorFormSetup(kind.id);
+    Q_ASSERT_X(setUpForm != nullptr, "RegisterCalculators", kind.id.data());
+    desktop.windows.Add(
+        QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size())),
+        [desktop, &kind, setUpForm] { return new ui::CalculatorWindow(desktop, kind, setUpForm); });
   }
 }
 

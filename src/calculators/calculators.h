@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// Adds every calculator window to the desktop's registry under its kind ("Form1" ...).
+// Adds a window to the desktop's registry for every calculator, under the calculator's id.
 void RegisterCalculators(const ui::Desktop& desktop);
 
 }  // namespace qingyan

@@ -25,6 +25,7 @@ class Expected {
   explicit operator bool() const { return has_value(); }
   [[nodiscard]] const T& value() const { return std::get<0>(state_); }
   const T& operator*() const { return value(); }
+  const T* operator->() const { return &value(); }
   [[nodiscard]] const E& error() const { return std::get<1>(state_); }
 
  private:

@@ -4,14 +4,15 @@
 
 namespace qingyan {
 
-// Object name of a text box in a window, such as "Text1".
-using FieldName = std::string_view;
+// A quantity that a calculator reads or finds, such as "density" or "timeHours". Its window
+// shows it in the box named after it ("densityEdit").
+using QuantityId = std::string_view;
 
 // A problem the user caused. It is reported in an error box instead of a result, and the
-// keyboard focus then goes to the culprit box, when there is one.
+// keyboard focus then goes to the box of the culprit quantity, when there is one.
 struct Failure {
   std::u16string_view prompt;
-  FieldName culprit;
+  QuantityId culprit;
 
   friend bool operator==(const Failure&, const Failure&) = default;
 };

@@ -8,13 +8,13 @@ namespace qingyan {
 namespace {
 
 // The box to blame for a value computed from a and b: the first that came from a box.
-FieldName SourceOf(const Operand& a, const Operand& b) {
+QuantityId SourceOf(const Operand& a, const Operand& b) {
   return a.source().empty() ? b.source() : a.source();
 }
 
 // A computed value, or an out-of-range failure when it is not finite or its 15-digit text
 // would no longer read back as a double.
-Operand Checked(double value, FieldName source) {
+Operand Checked(double value, QuantityId source) {
   if (!std::isfinite(value) || !std::isfinite(RoundThroughText(value))) {
     return Operand::Failed({prompts::kOutOfRange, source});
   }
@@ -23,7 +23,7 @@ Operand Checked(double value, FieldName source) {
 
 }  // namespace
 
-Operand::Operand(double value, FieldName source) : value_(value), source_(source) {}
+Operand::Operand(double value, QuantityId source) : value_(value), source_(source) {}
 
 Operand Operand::Failed(Failure failure) {
   Operand failed(0, failure.culprit);

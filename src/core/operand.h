@@ -12,13 +12,13 @@ namespace qingyan {
 class Operand {
  public:
   // cppcheck-suppress noExplicitConstructor ; implicit, so constants read as numbers
-  Operand(double value, FieldName source = {});
+  Operand(double value, QuantityId source = {});
   static Operand Failed(Failure failure);
 
   [[nodiscard]] bool ok() const { return !failure_.has_value(); }
   [[nodiscard]] double value() const { return value_; }
   [[nodiscard]] const Failure& failure() const { return *failure_; }
-  [[nodiscard]] FieldName source() const { return source_; }
+  [[nodiscard]] QuantityId source() const { return source_; }
 
   friend Operand operator+(const Operand& a, const Operand& b);
   friend Operand operator-(const Operand& a, const Operand& b);
@@ -28,7 +28,7 @@ class Operand {
 
  private:
   double value_ = 0;
-  FieldName source_;
+  QuantityId source_;
   std::optional<Failure> failure_;
 };
 

@@ -9,69 +9,72 @@
 namespace qingyan {
 namespace {
 
-const QuantityField& QuantityOf(const SolverCalculator& calculator, FieldName field) {
-  return *std::find_if(calculator.quantities.begin(), calculator.quantities.end(),
-                       [field](const QuantityField& quantity) { return quantity.field == field; });
+const Quantity& QuantityOf(const SolverTable& table, QuantityId id) {
+  return *std::find_if(table.quantities.begin(), table.quantities.end(),
+                       [id](const Quantity& quantity) { return quantity.id == id; });
 }
 
 // "p=5kg/m^3": a quantity's letter, its value and its unit.
-std::u16string Statement(const QuantityField& quantity, double value) {
+std::u16string Statement(const Quantity& quantity, double value) {
   return Concat({quantity.letter, u"=", FormatNumber(value), quantity.unit});
 }
 
-std::u16string WorkedSolution(const SolverCalculator& calculator, const SolveOperation& operation,
-                              const std::array<Operand, 2>& inputs, double result) {
-  const auto valueOf = [&](FieldName field) {
-    return field == operation.parsed[0] ? inputs[0].value() : inputs[1].value();
+std::vector<std::u16string> WorkedSolution(const SolverTable& table,
+                                           const SolveOperation& operation,
+                                           const std::array<Operand, 2>& inputs, double result) {
+  const auto valueOf = [&](QuantityId id) {
+    return id == operation.inputs[0] ? inputs[0].value() : inputs[1].value();
   };
-  const std::u16string because = Concat({kBecause, operation.premise});
-  const std::u16string therefore =
-      Concat({kTherefore, Statement(QuantityOf(calculator, operation.target), result)});
-  if (operation.given[0].empty()) return JoinLines({because, therefore});
-  const std::u16string given = Concat(
-      {kGiven, Statement(QuantityOf(calculator, operation.given[0]), valueOf(operation.given[0])),
-       u",", Statement(QuantityOf(calculator, operation.given[1]), valueOf(operation.given[1]))});
-  return JoinLines({given, because, therefore});
+  std::vector<std::u16string> lines;
+  if (!operation.given[0].empty()) {
+    lines.push_back(Concat(
+        {kGiven, Statement(QuantityOf(table, operation.given[0]), valueOf(operation.given[0])),
+         u",", Statement(QuantityOf(table, operation.given[1]), valueOf(operation.given[1]))}));
+  }
+  lines.push_back(Concat({kBecause, operation.premise}));
+  lines.push_back(Concat({kTherefore, Statement(QuantityOf(table, operation.target), result)}));
+  return lines;
 }
 
 }  // namespace
 
-void ComputeRow(const SolverCalculator& calculator, const SolverRow& row, FieldAccess& fields) {
+Outcome ComputeRow(const SolverTable& table, const SolverRow& row, const InputTexts& inputs) {
   for (const SolveOperation* operation : row.dispatch) {
-    if (IsBlankField(fields.Text(operation->target))) {
-      RunOperation(calculator, *operation, fields);
-      return;
+    if (IsBlankField(inputs.Text(operation->target))) {
+      return RunOperation(table, *operation, inputs);
     }
   }
+  return Solution{};
 }
 
-void RunOperation(const SolverCalculator& calculator, const SolveOperation& operation,
-                  FieldAccess& fields) {
-  for (const FieldName input : operation.tested) {
-    if (input.empty() || !IsBlankField(fields.Text(input))) continue;
+Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
+                     const InputTexts& inputs) {
+  const bool testsItsInputs = operation.tested[0].empty() && operation.tested[1].empty();
+  for (const QuantityId input : testsItsInputs ? operation.inputs : operation.tested) {
+    if (input.empty() || !IsBlankField(inputs.Text(input))) continue;
     if (operation.onBlankInput != nullptr) {
-      RunOperation(calculator, *operation.onBlankInput, fields);
-    } else {
-      fields.ShowError({prompts::kOnlyOneBlank, input});
+      return RunOperation(table, *operation.onBlankInput, inputs);
     }
-    return;
+    return Unexpected<Failure>{{prompts::kOnlyOneBlank, input}};
   }
-  const std::array<Operand, 2> inputs{ReadNumber(fields, operation.parsed[0]),
-                                      ReadNumber(fields, operation.parsed[1])};
-  for (const Operand& input : inputs) {
-    if (!input.ok()) {
-      fields.ShowError(input.failure());
-      return;
-    }
+  const std::array<Operand, 2> values{ReadNumber(inputs, operation.inputs[0]),
+                                      ReadNumber(inputs, operation.inputs[1])};
+  for (const Operand& value : values) {
+    if (!value.ok()) return Unexpected<Failure>{value.failure()};
   }
-  const Operand result = operation.formula(inputs[0], inputs[1]);
-  if (!result.ok()) {
-    fields.ShowError(result.failure());
-    return;
+  const Operand result = operation.formula(values[0], values[1]);
+  if (!result.ok()) return Unexpected<Failure>{result.failure()};
+  return Solution{.found = operation.target,
+                  .value = result.value(),
+                  .valueText = FormatNumber(result.value()),
+                  .lines = WorkedSolution(table, operation, values, result.value())};
+}
+
+Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs) {
+  for (const SolverRow& row : table_.rows) {
+    if (row.command == command) return ComputeRow(table_, row, inputs);
   }
-  const std::u16string solution = WorkedSolution(calculator, operation, inputs, result.value());
-  fields.SetText(operation.target, FormatNumber(result.value()));
-  fields.SetText(calculator.output, solution);
+  return Solution{};
 }
 
 }  // namespace qingyan

@@ -20,10 +20,10 @@ struct CalculatorButton {
 };
 
 constexpr CalculatorButton kCalculatorButtons[] = {
-    {&Ui::mainfrm::Command1, "Form1"}, {&Ui::mainfrm::Command2, "Form2"},
-    {&Ui::mainfrm::Command3, "Form3"}, {&Ui::mainfrm::Command4, "Form4"},
-    {&Ui::mainfrm::Command5, "Form5"}, {&Ui::mainfrm::Command6, "Form6"},
-    {&Ui::mainfrm::Command7, "Form7"}, {&Ui::mainfrm::Command8, "Form8"},
+    {&Ui::mainfrm::Command1, "quadratic"}, {&Ui::mainfrm::Command2, "pythagorean"},
+    {&Ui::mainfrm::Command3, "dataAnalysis"}, {&Ui::mainfrm::Command4, "density"},
+    {&Ui::mainfrm::Command5, "motion"}, {&Ui::mainfrm::Command6, "buoyancy"},
+    {&Ui::mainfrm::Command7, "pressure"}, {&Ui::mainfrm::Command8, "workPower"},
 };
 
 }  // namespace

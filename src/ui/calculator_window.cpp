@@ -1,33 +1,117 @@
 #include "ui/calculator_window.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <new>
 
 #include "ui/message_box.h"
+#include "ui/text.h"
 #include "ui/window_registry.h"
 
 namespace qingyan::ui {
+namespace {
 
-CalculatorWindow::CalculatorWindow(const Desktop& desktop)
-    : RegisteredWindow(desktop), fields_(*this, desktop.messages) {}
+QString Name(std::string_view name, const char* suffix) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+         QLatin1String(suffix);
+}
 
-void CalculatorWindow::OnClick(FieldName button, std::function<void()> handler) {
-  auto* control = findChild<QAbstractButton*>(
-      QLatin1String(button.data(), static_cast<qsizetype>(button.size())));
-  Q_ASSERT_X(control != nullptr, "CalculatorWindow::OnClick", button.data());
-  connect(control, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-    try {
-      handler();
-    } catch (const std::bad_alloc&) {
-      ShowError(desktop().messages, this, QStringLiteral("内存不足！"));
-    } catch (const std::exception&) {
-      ShowError(desktop().messages, this, QStringLiteral("程序出错，本次运算未完成！"));
-    }
-  });
+QString TextOf(const QWidget* box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
+  if (const auto* area = qobject_cast<const QPlainTextEdit*>(box)) return area->toPlainText();
+  return {};
+}
+
+// The typed texts of a window's boxes, by quantity.
+class BoxTexts final : public InputTexts {
+ public:
+  explicit BoxTexts(const QWidget& window) : window_(window) {}
+  [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
+    return ToU16String(TextOf(window_.findChild<QWidget*>(Name(quantity, "Edit"))));
+  }
+
+ private:
+  const QWidget& window_;
+};
+
+const QString kSolutionBox = QStringLiteral("solutionText");
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind,
+                                   FormSetup setUpForm)
+    : RegisteredWindow(desktop), calculator_(kind.create()) {
+  setUpForm(*this);
+  for (const std::string_view command : kind.commands) {
+    auto* button = findChild<QPushButton*>(Name(command, "Button"));
+    Q_ASSERT_X(button != nullptr, "CalculatorWindow", command.data());
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { Guarded([this, command] { RunCommand(command); }); });
+  }
+  connect(findChild<QPushButton*>(QStringLiteral("resetButton")), &QPushButton::clicked, this,
+          [this] { Guarded([this] { Reset(); }); });
+}
+
+void CalculatorWindow::Guarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::bad_alloc&) {
+    ShowError(desktop().messages, this, QStringLiteral("内存不足！"));
+  } catch (const std::exception&) {
+    ShowError(desktop().messages, this, QStringLiteral("程序出错，本次运算未完成！"));
+  }
+}
+
+void CalculatorWindow::RunCommand(std::string_view command) {
+  const Outcome outcome = calculator_->Run(command, BoxTexts(*this));
+  if (outcome) {
+    Present(*outcome);
+  } else {
+    Refuse(outcome.error());
+  }
+}
+
+void CalculatorWindow::Present(const Solution& solution) {
+  if (solution.empty()) return;
+  if (!solution.found.empty()) {
+    qobject_cast<QLineEdit*>(BoxOf(solution.found))->setText(ToQString(solution.valueText));
+  }
+  auto* output = findChild<QPlainTextEdit*>(kSolutionBox);
+  if (!solution.appends) {
+    output->setPlainText(ToQString(solution.OutputText()));
+    return;
+  }
+  QTextCursor end(output->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(ToQString(solution.OutputText()));
+  output->setTextCursor(end);  // keeps the newest lines in view
+}
+
+void CalculatorWindow::Refuse(const Failure& failure) {
+  ShowError(desktop().messages, this, ToQString(failure.prompt));
+  if (failure.culprit.empty()) return;
+  if (auto* line = qobject_cast<QLineEdit*>(BoxOf(failure.culprit))) {
+    line->setFocus(Qt::OtherFocusReason);
+    line->selectAll();
+  }
+}
+
+void CalculatorWindow::Reset() {
+  calculator_->Reset();
+  for (auto* line : findChildren<QLineEdit*>()) line->clear();
+  for (auto* area : findChildren<QPlainTextEdit*>()) area->clear();
+}
+
+QWidget* CalculatorWindow::BoxOf(QuantityId quantity) const {
+  auto* box = findChild<QWidget*>(Name(quantity, "Edit"));
+  Q_ASSERT_X(box != nullptr, "CalculatorWindow", quantity.data());
+  return box;
 }
 
 bool CalculatorWindow::Unload() {

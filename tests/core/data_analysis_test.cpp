@@ -16,13 +16,13 @@ constexpr std::u16string_view kEnterData = u"请输入数据！";
 // A data-analysis window: its table and its boxes.
 struct Window {
   void Insert(std::u16string_view value, std::u16string_view frequency) {
-    fields.SetText("Text1", value);
-    fields.SetText("Text2", frequency);
-    table.Insert(fields);
+    fields.SetText("value", value);
+    fields.SetText("frequency", frequency);
+    fields.Press(table, "insert");
   }
-  void ReportWeightedMean() { table.ReportWeightedMean(fields); }
-  void ReportRange() { table.ReportRange(fields); }
-  [[nodiscard]] std::u16string Log() const { return fields.Text("Text3"); }
+  void ReportWeightedMean() { fields.Press(table, "weightedMean"); }
+  void ReportRange() { fields.Press(table, "range"); }
+  [[nodiscard]] std::u16string Log() const { return fields.Text("solution"); }
 
   DataAnalysis table;
   FakeFields fields;
@@ -47,8 +47,8 @@ TEST_F(DataAnalysisTest, WorkedExampleLogsInsertsMeanAndRange) {
             u"\r\n∵极差=max-mix"
             u"\r\n∴极差=2"
             u"\r\n=====极差计算过程结束=====");
-  EXPECT_EQ(fields.Text("Text1"), u"5");  // the inputs keep their texts
-  EXPECT_EQ(fields.Text("Text2"), u"1");
+  EXPECT_EQ(fields.Text("value"), u"5");  // the inputs keep their texts
+  EXPECT_EQ(fields.Text("frequency"), u"1");
 }
 
 TEST_F(DataAnalysisTest, ExpressionKeepsTheTypedTextsAndTheLogTheNumbers) {
@@ -95,15 +95,15 @@ TEST_F(DataAnalysisTest, MeanIsRefusedWhileTheFrequencyTotalIsZero) {
   ASSERT_EQ(fields.errors.size(), 2u);
   for (const Failure& error : fields.errors) {
     EXPECT_EQ(error.prompt, kEnterData);
-    EXPECT_EQ(error.culprit, "Text1");
+    EXPECT_EQ(error.culprit, "value");
   }
   EXPECT_EQ(Log(), log);
 }
 
-TEST_F(DataAnalysisTest, ResetForgetsTheTableAndEmptiesTheBoxes) {
+TEST_F(DataAnalysisTest, ResetForgetsTheTable) {
   Insert(u"3", u"2");
-  table.Reset(fields);
-  for (const char* box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(fields.Text(box), u"");
+  table.Reset();
+  fields = FakeFields();  // the window empties its boxes
   ReportWeightedMean();
   ASSERT_EQ(fields.errors.size(), 1u);
   EXPECT_EQ(fields.errors[0].prompt, kEnterData);
@@ -181,14 +181,14 @@ TEST_P(DataAnalysisRefusals, LeaveTheTableAndTheLogAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataAnalysis, DataAnalysisRefusals,
-    ::testing::Values(Refusal{u"3", u"2", u"", u"1", u"请先输入数据和频数！", "Text1"},
-                      Refusal{u"3", u"2", u"100", u"", u"请先输入数据和频数！", "Text2"},
-                      Refusal{u"3", u"2", u"abc", u"1", u"请输入有效的数字！", "Text1"},
-                      Refusal{u"3", u"2", u"100", u"abc", u"请输入有效的数字！", "Text2"},
-                      Refusal{u"3", u"2", u"-100", u" ", u"请输入有效的数字！", "Text2"},
-                      Refusal{u"3", u"2", u"1e200", u"1e200", u"数值超出范围！", "Text1"},
-                      Refusal{u"1", u"1e308", u"-5", u"1e308", u"数值超出范围！", "Text2"},
-                      Refusal{u"1e308", u"1", u"1e308", u"1", u"数值超出范围！", "Text1"}));
+    ::testing::Values(Refusal{u"3", u"2", u"", u"1", u"请先输入数据和频数！", "value"},
+                      Refusal{u"3", u"2", u"100", u"", u"请先输入数据和频数！", "frequency"},
+                      Refusal{u"3", u"2", u"abc", u"1", u"请输入有效的数字！", "value"},
+                      Refusal{u"3", u"2", u"100", u"abc", u"请输入有效的数字！", "frequency"},
+                      Refusal{u"3", u"2", u"-100", u" ", u"请输入有效的数字！", "frequency"},
+                      Refusal{u"3", u"2", u"1e200", u"1e200", u"数值超出范围！", "value"},
+                      Refusal{u"1", u"1e308", u"-5", u"1e308", u"数值超出范围！", "frequency"},
+                      Refusal{u"1e308", u"1", u"1e308", u"1", u"数值超出范围！", "value"}));
 
 TEST_F(DataAnalysisTest, ReportsBeyondDoubleRangeAreRefused) {
   Insert(u"1e308", u"1");

@@ -9,10 +9,6 @@ namespace {
 
 using testing::FakeFields;
 
-const SolverRow& ComputeButton() {
-  return kDensityCalculator.rows[0];
-}
-
 struct Solve {
   std::u16string density, mass, volume;
   const char* target;
@@ -27,41 +23,41 @@ class DensityOperations : public ::testing::TestWithParam<Solve> {};
 
 TEST_P(DensityOperations, FillTheBlankBoxAndWriteTheSolution) {
   const Solve& c = GetParam();
-  FakeFields fields{{"Text1", c.density}, {"Text2", c.mass}, {"Text3", c.volume}};
-  ComputeRow(kDensityCalculator, ComputeButton(), fields);
+  FakeFields fields{{"density", c.density}, {"mass", c.mass}, {"volume", c.volume}};
+  testing::PressRow(kDensityTable, 0, fields);
   EXPECT_TRUE(fields.errors.empty());
   EXPECT_EQ(fields.Text(c.target), c.result);
-  EXPECT_EQ(fields.Text("Text4"), c.solution);
+  EXPECT_EQ(fields.Text("solution"), c.solution);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Density, DensityOperations,
     ::testing::Values(
-        Solve{u"", u"10", u"2", "Text1", u"5", u"已知：m=10kg,v=2m^3\r\n∵p=m/v\r\n∴p=5kg/m^3"},
-        Solve{u"", u"1", u"3", "Text1", u"0.333333333333333",
+        Solve{u"", u"10", u"2", "density", u"5", u"已知：m=10kg,v=2m^3\r\n∵p=m/v\r\n∴p=5kg/m^3"},
+        Solve{u"", u"1", u"3", "density", u"0.333333333333333",
               u"已知：m=1kg,v=3m^3\r\n∵p=m/v\r\n∴p=0.333333333333333kg/m^3"},
-        Solve{u"2.5", u"", u"4", "Text2", u"10", u"已知：p=2.5kg/m^3,v=4m^3\r\n∵m=pv\r\n∴m=10kg"},
-        Solve{u"1000", u"5", u"", "Text3", u"0.005",
+        Solve{u"2.5", u"", u"4", "mass", u"10", u"已知：p=2.5kg/m^3,v=4m^3\r\n∵m=pv\r\n∴m=10kg"},
+        Solve{u"1000", u"5", u"", "volume", u"0.005",
               u"已知：m=5kg,p=1000kg/m^3\r\n∵v=m/p\r\n∴v=0.005m^3"},
         // typed texts stay as typed, the solution shows the numbers
-        Solve{u"", u"05", u"２", "Text1", u"2.5",
+        Solve{u"", u"05", u"２", "density", u"2.5",
               u"已知：m=5kg,v=2m^3\r\n∵p=m/v\r\n∴p=2.5kg/m^3"}));
 
 TEST(Density, InputBoxesKeepTheirTypedText) {
-  FakeFields fields{{"Text1", u""}, {"Text2", u"05"}, {"Text3", u"２"}};
-  ComputeRow(kDensityCalculator, ComputeButton(), fields);
-  EXPECT_EQ(fields.Text("Text2"), u"05");
-  EXPECT_EQ(fields.Text("Text3"), u"２");
+  FakeFields fields{{"density", u""}, {"mass", u"05"}, {"volume", u"２"}};
+  testing::PressRow(kDensityTable, 0, fields);
+  EXPECT_EQ(fields.Text("mass"), u"05");
+  EXPECT_EQ(fields.Text("volume"), u"２");
 }
 
 TEST(Density, TwoBlankBoxesRunTheFirstAndAskForOneBlank) {
-  FakeFields fields{{"Text3", u"2"}};
-  ComputeRow(kDensityCalculator, ComputeButton(), fields);
+  FakeFields fields{{"volume", u"2"}};
+  testing::PressRow(kDensityTable, 0, fields);
   ASSERT_EQ(fields.errors.size(), 1u);
   EXPECT_EQ(fields.errors[0].prompt, u"只能有一个空值！");
-  EXPECT_EQ(fields.errors[0].culprit, "Text2");  // p tests Text3, then Text2
-  EXPECT_EQ(fields.Text("Text1"), u"");
-  EXPECT_EQ(fields.Text("Text4"), u"");
+  EXPECT_EQ(fields.errors[0].culprit, "mass");  // density tests volume, then mass
+  EXPECT_EQ(fields.Text("density"), u"");
+  EXPECT_EQ(fields.Text("solution"), u"");
 }
 
 struct Failing {
@@ -77,10 +73,12 @@ class DensityFailures : public ::testing::TestWithParam<Failing> {};
 
 TEST_P(DensityFailures, ShowTheirPromptAndChangeNoBox) {
   const Failing& c = GetParam();
-  FakeFields fields{
-      {"Text1", c.density}, {"Text2", c.mass}, {"Text3", c.volume}, {"Text4", u"earlier solution"}};
+  FakeFields fields{{"density", c.density},
+                    {"mass", c.mass},
+                    {"volume", c.volume},
+                    {"solution", u"earlier solution"}};
   const auto before = fields.boxes();
-  ComputeRow(kDensityCalculator, ComputeButton(), fields);
+  testing::PressRow(kDensityTable, 0, fields);
   ASSERT_EQ(fields.errors.size(), 1u);
   EXPECT_EQ(fields.errors[0].prompt, c.prompt);
   EXPECT_EQ(fields.errors[0].culprit, c.culprit);
@@ -89,28 +87,22 @@ TEST_P(DensityFailures, ShowTheirPromptAndChangeNoBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Density, DensityFailures,
-    ::testing::Values(Failing{u"", u"10", u"0", u"除数不能为0！", "Text3"},
-                      Failing{u"0", u"10", u"", u"除数不能为0！", "Text1"},
-                      Failing{u"", u"10", u" ", u"请输入有效的数字！", "Text3"},
+    ::testing::Values(Failing{u"", u"10", u"0", u"除数不能为0！", "volume"},
+                      Failing{u"0", u"10", u"", u"除数不能为0！", "density"},
+                      Failing{u"", u"10", u" ", u"请输入有效的数字！", "volume"},
                       // the volume is read before the mass, so its fault is reported first
-                      Failing{u"", u"x", u"y", u"请输入有效的数字！", "Text3"},
-                      Failing{u"", u"abc", u"2", u"请输入有效的数字！", "Text2"},
-                      Failing{u"1e300", u"", u"1e300", u"数值超出范围！", "Text1"},
-                      Failing{u"", u"1e300", u"1e-300", u"数值超出范围！", "Text2"},
-                      Failing{u"", u"1E+400", u"2", u"数值超出范围！", "Text2"}));
+                      Failing{u"", u"x", u"y", u"请输入有效的数字！", "volume"},
+                      Failing{u"", u"abc", u"2", u"请输入有效的数字！", "mass"},
+                      Failing{u"1e300", u"", u"1e300", u"数值超出范围！", "density"},
+                      Failing{u"", u"1e300", u"1e-300", u"数值超出范围！", "mass"},
+                      Failing{u"", u"1E+400", u"2", u"数值超出范围！", "mass"}));
 
 TEST(Density, AllBoxesFilledDoesNothing) {
-  FakeFields fields{{"Text1", u"5"}, {"Text2", u"10"}, {"Text3", u"2"}, {"Text4", u"old"}};
+  FakeFields fields{{"density", u"5"}, {"mass", u"10"}, {"volume", u"2"}, {"solution", u"old"}};
   const auto before = fields.boxes();
-  ComputeRow(kDensityCalculator, ComputeButton(), fields);
+  testing::PressRow(kDensityTable, 0, fields);
   EXPECT_TRUE(fields.errors.empty());
   EXPECT_EQ(fields.boxes(), before);
-}
-
-TEST(Density, ResetEmptiesEveryBox) {
-  FakeFields fields{{"Text1", u"5"}, {"Text2", u"10"}, {"Text3", u"2"}, {"Text4", u"old"}};
-  ClearFields(fields, kDensityCalculator.resetFields);
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(fields.Text(box), u"");
 }
 
 }  // namespace

@@ -4,28 +4,47 @@
 #include <string>
 #include <vector>
 
-#include "core/field_access.h"
+#include "core/calculator.h"
+#include "core/solver.h"
 
 namespace qingyan::testing {
 
-// A window's boxes as a map, with every error box it was asked to show.
-class FakeFields final : public FieldAccess {
+// The box of the worked solution in a FakeFields window.
+inline constexpr char kSolution[] = "solution";
+
+// A calculator window's boxes as a map, by quantity, with the worked solution under
+// "solution"; Press shows what a command gives back as the real window does and records every
+// error box it was asked to show.
+class FakeFields final : public InputTexts {
  public:
   FakeFields() = default;
   FakeFields(std::initializer_list<std::pair<const std::string, std::u16string>> boxes)
       : boxes_(boxes) {}
 
-  [[nodiscard]] std::u16string Text(FieldName field) const override {
-    const auto found = boxes_.find(std::string(field));
+  [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
+    const auto found = boxes_.find(std::string(quantity));
     return found == boxes_.end() ? std::u16string() : found->second;
   }
-  void SetText(FieldName field, std::u16string_view text) override {
-    boxes_[std::string(field)] = text;
+  void SetText(std::string_view box, std::u16string_view text) { boxes_[std::string(box)] = text; }
+
+  // Fills the found quantity and writes or appends the worked solution, or records the error.
+  void Show(const Outcome& outcome) {
+    if (!outcome) {
+      errors.push_back(outcome.error());
+      return;
+    }
+    if (outcome->empty()) return;
+    if (!outcome->found.empty()) SetText(outcome->found, outcome->valueText);
+    if (outcome->appends) {
+      boxes_[kSolution] += outcome->OutputText();
+    } else {
+      SetText(kSolution, outcome->OutputText());
+    }
   }
-  void AppendText(FieldName field, std::u16string_view text) override {
-    boxes_[std::string(field)] += text;
+
+  void Press(Calculator& calculator, std::string_view command) {
+    Show(calculator.Run(command, *this));
   }
-  void ShowError(const Failure& failure) override { errors.push_back(failure); }
 
   [[nodiscard]] const std::map<std::string, std::u16string>& boxes() const { return boxes_; }
 
@@ -34,5 +53,10 @@ class FakeFields final : public FieldAccess {
  private:
   std::map<std::string, std::u16string> boxes_;
 };
+
+// The command of a solver table's row, pressed on the boxes.
+inline void PressRow(const SolverTable& table, std::size_t row, FakeFields& fields) {
+  fields.Show(ComputeRow(table, table.rows[row], fields));
+}
 
 }  // namespace qingyan::testing

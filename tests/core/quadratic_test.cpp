@@ -21,13 +21,16 @@ class QuadraticSolutions : public ::testing::TestWithParam<Equation> {};
 
 TEST_P(QuadraticSolutions, ReplaceTheOutputAndKeepTheCoefficients) {
   const Equation& e = GetParam();
-  FakeFields fields{{"Text1", e.a}, {"Text2", e.b}, {"Text3", e.c}, {"Text4", u"earlier"}};
-  SolveQuadratic(fields);
+  FakeFields fields{{"quadraticCoefficient", e.a},
+                    {"linearCoefficient", e.b},
+                    {"constantTerm", e.c},
+                    {"solution", u"earlier"}};
+  fields.Show(SolveQuadratic(fields));
   EXPECT_TRUE(fields.errors.empty());
-  EXPECT_EQ(fields.Text("Text4"), e.solution);
-  EXPECT_EQ(fields.Text("Text1"), e.a);
-  EXPECT_EQ(fields.Text("Text2"), e.b);
-  EXPECT_EQ(fields.Text("Text3"), e.c);
+  EXPECT_EQ(fields.Text("solution"), e.solution);
+  EXPECT_EQ(fields.Text("quadraticCoefficient"), e.a);
+  EXPECT_EQ(fields.Text("linearCoefficient"), e.b);
+  EXPECT_EQ(fields.Text("constantTerm"), e.c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,9 +67,12 @@ class QuadraticRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(QuadraticRefusals, ShowTheirPromptAndChangeNoBox) {
   const Refusal& r = GetParam();
-  FakeFields fields{{"Text1", r.a}, {"Text2", r.b}, {"Text3", r.c}, {"Text4", u"earlier"}};
+  FakeFields fields{{"quadraticCoefficient", r.a},
+                    {"linearCoefficient", r.b},
+                    {"constantTerm", r.c},
+                    {"solution", u"earlier"}};
   const auto before = fields.boxes();
-  SolveQuadratic(fields);
+  fields.Show(SolveQuadratic(fields));
   ASSERT_EQ(fields.errors.size(), 1u);
   EXPECT_EQ(fields.errors[0].prompt, r.prompt);
   EXPECT_EQ(fields.errors[0].culprit, r.culprit);
@@ -78,25 +84,19 @@ constexpr std::u16string_view kZeroA = u"二次项系数不能为0！";
 
 INSTANTIATE_TEST_SUITE_P(
     Quadratic, QuadraticRefusals,
-    ::testing::Values(Refusal{u"", u"1", u"1", kBlank, "Text1"},
-                      Refusal{u"1", u"1", u"", kBlank, "Text3"},
+    ::testing::Values(Refusal{u"", u"1", u"1", kBlank, "quadraticCoefficient"},
+                      Refusal{u"1", u"1", u"", kBlank, "constantTerm"},
                       // every box is tested for blanks before any is read
-                      Refusal{u"x", u"", u"1", kBlank, "Text2"},
-                      Refusal{u"0", u"2", u"1", kZeroA, "Text1"},
-                      Refusal{u"-0.0", u"0", u"0", kZeroA, "Text1"},
+                      Refusal{u"x", u"", u"1", kBlank, "linearCoefficient"},
+                      Refusal{u"0", u"2", u"1", kZeroA, "quadraticCoefficient"},
+                      Refusal{u"-0.0", u"0", u"0", kZeroA, "quadraticCoefficient"},
                       // the coefficients are read in order before a = 0 is looked at
-                      Refusal{u"0", u"1", u"abc", u"请输入有效的数字！", "Text3"},
-                      Refusal{u"1", u" ", u"1", u"请输入有效的数字！", "Text2"},
-                      Refusal{u"1", u"1e200", u"1", u"数值超出范围！", "Text2"},
-                      Refusal{u"1e300", u"1", u"1e300", u"数值超出范围！", "Text1"},
+                      Refusal{u"0", u"1", u"abc", u"请输入有效的数字！", "constantTerm"},
+                      Refusal{u"1", u" ", u"1", u"请输入有效的数字！", "linearCoefficient"},
+                      Refusal{u"1", u"1e200", u"1", u"数值超出范围！", "linearCoefficient"},
+                      Refusal{u"1e300", u"1", u"1e300", u"数值超出范围！", "quadraticCoefficient"},
                       // a tiny a sends the second root beyond double range
-                      Refusal{u"1e-320", u"1", u"0", u"数值超出范围！", "Text2"}));
-
-TEST(Quadratic, ResetEmptiesEveryBox) {
-  FakeFields fields{{"Text1", u"1"}, {"Text2", u"2"}, {"Text3", u"1"}, {"Text4", u"old"}};
-  ClearFields(fields, kQuadraticResetFields);
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(fields.Text(box), u"");
-}
+                      Refusal{u"1e-320", u"1", u"0", u"数值超出范围！", "linearCoefficient"}));
 
 }  // namespace
 }  // namespace qingyan

@@ -31,7 +31,7 @@ inline std::string Utf8(std::u16string_view text) {
 
 using Boxes = std::map<std::string, std::u16string>;
 
-// "row 0 Text1=2 Text2=60": the button pressed and what the boxes hold.
+// "row 0 timeHours=2 speedKmPerHour=60": the button pressed and what the boxes hold.
 inline void PrintPress(std::size_t row, const Boxes& boxes, std::ostream* out) {
   *out << "row " << row;
   for (const auto& [name, text] : boxes) *out << ' ' << name << '=' << Utf8(text);
@@ -70,23 +70,23 @@ inline FakeFields Holding(const Boxes& boxes) {
 }
 
 // Only the target and the output box change; the inputs keep their text as typed.
-inline void ExpectSolves(const SolverCalculator& calculator, const Solve& c) {
+inline void ExpectSolves(const SolverTable& table, const Solve& c) {
   FakeFields fields = Holding(c.boxes);
-  ComputeRow(calculator, calculator.rows[c.row], fields);
+  PressRow(table, c.row, fields);
   EXPECT_TRUE(fields.errors.empty()) << Utf8(fields.errors[0].prompt);
   EXPECT_EQ(fields.Text(c.target), c.result);
-  EXPECT_EQ(fields.Text(calculator.output), c.solution);
+  EXPECT_EQ(fields.Text(kSolution), c.solution);
   Boxes expected = c.boxes;
   expected[c.target] = c.result;
-  expected[std::string(calculator.output)] = c.solution;
+  expected[kSolution] = c.solution;
   EXPECT_EQ(fields.boxes(), expected);
 }
 
-inline void ExpectRefuses(const SolverCalculator& calculator, const Refuse& c) {
+inline void ExpectRefuses(const SolverTable& table, const Refuse& c) {
   FakeFields fields = Holding(c.boxes);
-  fields.SetText(calculator.output, u"earlier solution");
+  fields.SetText(kSolution, u"earlier solution");
   const Boxes before = fields.boxes();
-  ComputeRow(calculator, calculator.rows[c.row], fields);
+  PressRow(table, c.row, fields);
   ASSERT_EQ(fields.errors.size(), 1u);
   EXPECT_EQ(fields.errors[0].prompt, c.prompt);
   EXPECT_EQ(fields.errors[0].culprit, c.culprit);

@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// Buoyant force, F = ρVg with g = 10 (window Form6).
-extern const SolverCalculator kBuoyancyCalculator;
+// Buoyancy, F浮 = ρ液gV排 with g = 10 N/kg.
+extern const SolverTable kBuoyancyTable;
 
 }  // namespace qingyan

@@ -8,31 +8,48 @@
 namespace qingyan {
 namespace {
 
-constexpr FieldName kValue = "Text1";
-constexpr FieldName kFrequency = "Text2";
-constexpr FieldName kLog = "Text3";
+constexpr QuantityId kValue = "value";
+constexpr QuantityId kFrequency = "frequency";
 
 constexpr std::u16string_view kEnterValueAndFrequency = u"请先输入数据和频数！";
 constexpr std::u16string_view kEnterData = u"请输入数据！";
 
-// Appends the lines to the log, each on a line of its own.
-void Log(FieldAccess& fields, std::initializer_list<std::u16string_view> lines) {
-  std::u16string text;
-  for (const auto line : lines) text += Concat({kLineBreak, line});
-  fields.AppendText(kLog, text);
+// Lines appended to the log, each on a line of its own.
+Solution LogEntry(std::vector<std::u16string> lines) {
+  Solution entry;
+  entry.lines = std::move(lines);
+  entry.appends = true;
+  return entry;
 }
 
 }  // namespace
 
-void DataAnalysis::Insert(FieldAccess& fields) {
-  for (const FieldName input : {kValue, kFrequency}) {
-    if (IsBlankField(fields.Text(input))) {
-      fields.ShowError({kEnterValueAndFrequency, input});
-      return;
-    }
+Outcome DataAnalysis::Run(std::string_view command, const InputTexts& inputs) {
+  if (command == "insert") return Insert(inputs);
+  if (command == "weightedMean") return ReportWeightedMean();
+  if (command == "range") return ReportRange();
+  return Solution{};
+}
+
+std::string DataAnalysis::StateDigest() const {
+  std::string digest;
+  for (const double total : {frequencyTotal_, weightedSum_, largest_, smallest_}) {
+    digest += std::to_string(total) + ' ';
   }
-  const Operand value = ReadNumber(fields, kValue);
-  const Operand frequency = ReadNumber(fields, kFrequency);
+  digest += hasData_ ? "data " : "none ";
+  for (const char16_t unit : expression_) digest += std::to_string(unit) + ',';
+  return digest;
+}
+
+Outcome DataAnalysis::Insert(const InputTexts& inputs) {
+  const std::u16string valueText = inputs.Text(kValue);
+  const std::u16string frequencyText = inputs.Text(kFrequency);
+  if (IsBlankField(valueText)) return Unexpected<Failure>{{kEnterValueAndFrequency, kValue}};
+  if (IsBlankField(frequencyText)) {
+    return Unexpected<Failure>{{kEnterValueAndFrequency, kFrequency}};
+  }
+  const Operand value = ReadNumber(inputs, kValue);
+  const Operand frequency = ReadNumber(inputs, kFrequency);
   // The totals are summed through their 15-digit texts so that binary noise does not build up
   // from insert to insert.
   const Operand frequencyTotal =
@@ -40,10 +57,7 @@ void DataAnalysis::Insert(FieldAccess& fields) {
   const Operand weightedSum =
       RoundedThroughText(weightedSum_) + RoundedThroughText(value * frequency);
   for (const Operand& result : {value, frequency, frequencyTotal, weightedSum}) {
-    if (!result.ok()) {
-      fields.ShowError(result.failure());
-      return;
-    }
+    if (!result.ok()) return Unexpected<Failure>{result.failure()};
   }
 
   const double x = value.value();
@@ -53,42 +67,27 @@ void DataAnalysis::Insert(FieldAccess& fields) {
   frequencyTotal_ = frequencyTotal.value();
   weightedSum_ = weightedSum.value();
   if (!expression_.empty()) expression_ += u'+';
-  expression_ += Concat({fields.Text(kValue), u"*", fields.Text(kFrequency)});
-  Log(fields,
+  expression_ += Concat({valueText, u"*", frequencyText});
+  return LogEntry(
       {Concat({u"增加数据：", FormatNumber(x), u"，频数：", FormatNumber(frequency.value())})});
 }
 
-void DataAnalysis::ReportWeightedMean(FieldAccess& fields) const {
-  if (frequencyTotal_ == 0) {
-    fields.ShowError({kEnterData, kValue});
-    return;
-  }
+Outcome DataAnalysis::ReportWeightedMean() const {
+  if (frequencyTotal_ == 0) return Unexpected<Failure>{{kEnterData, kValue}};
   const Operand mean = Operand(weightedSum_) / frequencyTotal_;
-  if (!mean.ok()) {
-    fields.ShowError(mean.failure());
-    return;
-  }
-  Log(fields,
-      {u"======平均数计算过程======",
-       Concat({kBecause, u"x￣=(", expression_, u")/", FormatNumber(frequencyTotal_)}),
-       Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}), u"=====平均数计算过程结束====="});
+  if (!mean.ok()) return Unexpected<Failure>{mean.failure()};
+  return LogEntry({u"======平均数计算过程======",
+                   Concat({kBecause, u"x￣=(", expression_, u")/", FormatNumber(frequencyTotal_)}),
+                   Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}),
+                   u"=====平均数计算过程结束====="});
 }
 
-void DataAnalysis::ReportRange(FieldAccess& fields) const {
+Outcome DataAnalysis::ReportRange() const {
   const Operand range = Operand(largest_) - smallest_;
-  if (!range.ok()) {
-    fields.ShowError(range.failure());
-    return;
-  }
-  Log(fields,
-      {u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
-       Concat({kTherefore, u"极差=", FormatNumber(range.value())}), u"=====极差计算过程结束====="});
-}
-
-void DataAnalysis::Reset(FieldAccess& fields) {
-  *this = DataAnalysis();
-  constexpr FieldName kBoxes[] = {kValue, kFrequency, kLog};
-  ClearFields(fields, kBoxes);
+  if (!range.ok()) return Unexpected<Failure>{range.failure()};
+  return LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
+                   Concat({kTherefore, u"极差=", FormatNumber(range.value())}),
+                   u"=====极差计算过程结束====="});
 }
 
 }  // namespace qingyan

@@ -2,29 +2,28 @@
 
 #include <string>
 
-#include "core/field_access.h"
+#include "core/calculator.h"
 
 namespace qingyan {
 
-// The frequency table of the data-analysis window (Form3): a value x in Text1, its frequency f
-// in Text2, and the log in Text3, to which every command appends a piece that starts on a new
-// line. The table lives as long as its window.
-class DataAnalysis {
+// The frequency table of the data-analysis window: a value x ("value") with its frequency f
+// ("frequency") at each insert, and a log to which every command appends lines.
+class DataAnalysis final : public Calculator {
  public:
+  // Commands: "insert", "weightedMean", "range".
+  Outcome Run(std::string_view command, const InputTexts& inputs) override;
+  void Reset() override { *this = DataAnalysis(); }
+  [[nodiscard]] std::string StateDigest() const override;
+
   // Adds x with frequency f and logs it. Both inputs, the product and the new totals are
-  // checked before anything changes, so a fault leaves the table and the log as they were.
-  void Insert(FieldAccess& fields);
+  // checked before anything changes, so a fault leaves the table as it was.
+  Outcome Insert(const InputTexts& inputs);
 
-  // Appends the weighted mean Σxf ÷ Σf with its computation; refused while Σf is 0.
-  void ReportWeightedMean(FieldAccess& fields) const;
+  // Logs the weighted mean Σxf ÷ Σf with its computation; refused while Σf is 0.
+  [[nodiscard]] Outcome ReportWeightedMean() const;
 
-  // Appends the range: the largest value inserted minus the smallest, 0 with no data.
-  void ReportRange(FieldAccess& fields) const;
-
-  // Forgets every insert and empties the window's boxes.
-  void Reset(FieldAccess& fields);
-
-  friend bool operator==(const DataAnalysis&, const DataAnalysis&) = default;
+  // Logs the range: the largest value inserted minus the smallest, 0 with no data.
+  [[nodiscard]] Outcome ReportRange() const;
 
  private:
   double frequencyTotal_ = 0;  // Σf

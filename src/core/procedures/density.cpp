@@ -3,46 +3,40 @@
 namespace qingyan {
 namespace {
 
-constexpr QuantityField kQuantities[] = {
-    {"Text1", u"p", u"kg/m^3"},
-    {"Text2", u"m", u"kg"},
-    {"Text3", u"v", u"m^3"},
+constexpr Quantity kQuantities[] = {
+    {"density", u"p", u"kg/m^3"},
+    {"mass", u"m", u"kg"},
+    {"volume", u"v", u"m^3"},
 };
 
-constexpr SolveOperation p{
-    .name = "p",
-    .target = "Text1",
-    .tested = {"Text3", "Text2"},
-    .parsed = {"Text3", "Text2"},
+constexpr SolveOperation kFindDensity{
+    .target = "density",
+    .inputs = {"volume", "mass"},
     .formula = [](const Operand& volume, const Operand& mass) { return mass / volume; },
-    .given = {"Text2", "Text3"},
+    .given = {"mass", "volume"},
     .premise = u"p=m/v",
 };
 
-constexpr SolveOperation m{
-    .name = "m",
-    .target = "Text2",
-    .tested = {"Text1", "Text3"},
-    .parsed = {"Text1", "Text3"},
+constexpr SolveOperation kFindMass{
+    .target = "mass",
+    .inputs = {"density", "volume"},
     .formula = [](const Operand& density, const Operand& volume) { return density * volume; },
-    .given = {"Text1", "Text3"},
+    .given = {"density", "volume"},
     .premise = u"m=pv",
 };
 
-constexpr SolveOperation v{
-    .name = "v",
-    .target = "Text3",
-    .tested = {"Text1", "Text2"},
-    .parsed = {"Text1", "Text2"},
+constexpr SolveOperation kFindVolume{
+    .target = "volume",
+    .inputs = {"density", "mass"},
     .formula = [](const Operand& density, const Operand& mass) { return mass / density; },
-    .given = {"Text2", "Text1"},
+    .given = {"mass", "density"},
     .premise = u"v=m/p",
 };
 
-constexpr SolverRow kRows[] = {{"Command1", {&p, &m, &v}}};
+constexpr SolverRow kRows[] = {{"compute", {&kFindDensity, &kFindMass, &kFindVolume}}};
 
 }  // namespace
 
-const SolverCalculator kDensityCalculator = OneRowCalculator(kQuantities, kRows);
+const SolverTable kDensityTable{kQuantities, kRows};
 
 }  // namespace qingyan

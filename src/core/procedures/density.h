@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// Density, mass and volume, m = ρV (window Form4).
-extern const SolverCalculator kDensityCalculator;
+// Density, mass and volume, m = ρV.
+extern const SolverTable kDensityTable;
 
 }  // namespace qingyan

@@ -4,8 +4,8 @@
 
 namespace qingyan {
 
-// Time, speed and distance, s = vt, in two rows: hours and kilometres, seconds and metres (window
-// Form5).
-extern const SolverCalculator kMotionCalculator;
+// Time, speed and distance, s = vt, in a row of kilometres and hours and a row of metres and
+// seconds.
+extern const SolverTable kMotionTable;
 
 }  // namespace qingyan

@@ -3,46 +3,40 @@
 namespace qingyan {
 namespace {
 
-constexpr QuantityField kQuantities[] = {
-    {"Text1", u"f", u"N"},
-    {"Text2", u"s", u"m^2"},
-    {"Text3", u"p", u"pa"},
+constexpr Quantity kQuantities[] = {
+    {"force", u"f", u"N"},
+    {"area", u"s", u"m^2"},
+    {"pressure", u"p", u"pa"},
 };
 
-constexpr SolveOperation f{
-    .name = "f",
-    .target = "Text1",
-    .tested = {"Text2", "Text3"},
-    .parsed = {"Text2", "Text3"},
+constexpr SolveOperation kFindForce{
+    .target = "force",
+    .inputs = {"area", "pressure"},
     .formula = [](const Operand& area, const Operand& pressure) { return pressure * area; },
-    .given = {"Text2", "Text3"},
+    .given = {"area", "pressure"},
     .premise = u"f=ps",
 };
 
-constexpr SolveOperation s{
-    .name = "s",
-    .target = "Text2",
-    .tested = {"Text1", "Text3"},
-    .parsed = {"Text1", "Text3"},
+constexpr SolveOperation kFindArea{
+    .target = "area",
+    .inputs = {"force", "pressure"},
     .formula = [](const Operand& force, const Operand& pressure) { return force / pressure; },
-    .given = {"Text1", "Text3"},
+    .given = {"force", "pressure"},
     .premise = u"s=f/p",
 };
 
-constexpr SolveOperation p{
-    .name = "p",
-    .target = "Text3",
-    .tested = {"Text1", "Text2"},
-    .parsed = {"Text1", "Text2"},
+constexpr SolveOperation kFindPressure{
+    .target = "pressure",
+    .inputs = {"force", "area"},
     .formula = [](const Operand& force, const Operand& area) { return force / area; },
-    .given = {"Text2", "Text1"},
+    .given = {"area", "force"},
     .premise = u"p=f/s",
 };
 
-constexpr SolverRow kRows[] = {{"Command1", {&f, &s, &p}}};
+constexpr SolverRow kRows[] = {{"compute", {&kFindForce, &kFindArea, &kFindPressure}}};
 
 }  // namespace
 
-const SolverCalculator kPressureCalculator = OneRowCalculator(kQuantities, kRows);
+const SolverTable kPressureTable{kQuantities, kRows};
 
 }  // namespace qingyan

@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// Force, area and pressure, p = F/S (window Form7).
-extern const SolverCalculator kPressureCalculator;
+// Pressure, force and area, p = F/S.
+extern const SolverTable kPressureTable;
 
 }  // namespace qingyan

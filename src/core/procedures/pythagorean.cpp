@@ -7,10 +7,10 @@ constexpr std::u16string_view kHypotenuseTooShort = u"斜边必须大于直角�
 constexpr std::u16string_view kRightAngleAtC = u"∠c=90°";
 
 // The sides carry no unit, and the solution states the right angle instead of the givens.
-constexpr QuantityField kQuantities[] = {
-    {"Text1", u"ac", u""},
-    {"Text2", u"bc", u""},
-    {"Text3", u"ab", u""},
+constexpr Quantity kQuantities[] = {
+    {"legAc", u"ac", u""},
+    {"legBc", u"bc", u""},
+    {"hypotenuseAb", u"ab", u""},
 };
 
 // A leg from the hypotenuse and the other leg; a hypotenuse shorter than the leg fails.
@@ -18,21 +18,17 @@ Operand Leg(const Operand& leg, const Operand& hypotenuse) {
   return SquareRoot(Square(hypotenuse) - Square(leg), kHypotenuseTooShort);
 }
 
-constexpr SolveOperation qiua{
-    .name = "qiua",
-    .target = "Text1",
-    .tested = {"Text2", "Text3"},
-    .parsed = {"Text2", "Text3"},
+constexpr SolveOperation kFindLegAc{
+    .target = "legAc",
+    .inputs = {"legBc", "hypotenuseAb"},
     .formula = Leg,
     .given = {},
     .premise = kRightAngleAtC,
 };
 
-constexpr SolveOperation qiub{
-    .name = "qiub",
-    .target = "Text2",
-    .tested = {"Text1", "Text3"},
-    .parsed = {"Text1", "Text3"},
+constexpr SolveOperation kFindLegBc{
+    .target = "legBc",
+    .inputs = {"legAc", "hypotenuseAb"},
     .formula = Leg,
     .given = {},
     .premise = kRightAngleAtC,
@@ -41,11 +37,9 @@ constexpr SolveOperation qiub{
 // Each square is rounded through its 15-digit text before the two are added, as a student adds
 // the squares written down (legs 0.1 and 0.7 give 0.707106781186548, not ...547). The square of
 // bc is formed first, so when both overflow bc is the box reported.
-constexpr SolveOperation qiuc{
-    .name = "qiuc",
-    .target = "Text3",
-    .tested = {"Text1", "Text2"},
-    .parsed = {"Text1", "Text2"},
+constexpr SolveOperation kFindHypotenuse{
+    .target = "hypotenuseAb",
+    .inputs = {"legAc", "legBc"},
     .formula =
         [](const Operand& ac, const Operand& bc) {
           const Operand bcSquared = RoundedThroughText(Square(bc));
@@ -56,10 +50,10 @@ constexpr SolveOperation qiuc{
     .premise = kRightAngleAtC,
 };
 
-constexpr SolverRow kRows[] = {{"Command1", {&qiua, &qiub, &qiuc}}};
+constexpr SolverRow kRows[] = {{"compute", {&kFindLegAc, &kFindLegBc, &kFindHypotenuse}}};
 
 }  // namespace
 
-const SolverCalculator kPythagoreanCalculator = OneRowCalculator(kQuantities, kRows);
+const SolverTable kPythagoreanTable{kQuantities, kRows};
 
 }  // namespace qingyan

@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// The sides of a right triangle with the right angle at c, ab² = ac² + bc² (window Form2).
-extern const SolverCalculator kPythagoreanCalculator;
+// The Pythagorean theorem for a right angle at C: legs ac and bc, hypotenuse ab.
+extern const SolverTable kPythagoreanTable;
 
 }  // namespace qingyan

@@ -4,7 +4,7 @@
 
 namespace qingyan {
 
-// Work from force and distance, W = Fs, and from power and time, W = Pt (window Form8).
-extern const SolverCalculator kWorkPowerCalculator;
+// Work and power: W = Fs and W = Pt, sharing the work.
+extern const SolverTable kWorkPowerTable;
 
 }  // namespace qingyan

@@ -1,0 +1,30 @@
+#include "calculator.h"
+
+#include "number_text.h"
+#include "solution_text.h"
+
+namespace qingyan {
+
+std::u16string Solution::OutputText() const {
+  if (!appends) {
+    std::u16string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) text += kLineBreak;
+      text += lines[i];
+    }
+    return text;
+  }
+  std::u16string text;
+  for (const auto& line : lines) text += Concat({kLineBreak, line});
+  return text;
+}
+
+Operand ReadNumber(const InputTexts& inputs, QuantityId quantity) {
+  const auto number = ParseNumber(inputs.Text(quantity));
+  if (number) return {*number, quantity};
+  const auto prompt =
+      number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
+  return Operand::Failed({prompt, quantity});
+}
+
+}  // namespace qingyan

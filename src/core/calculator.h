@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expected.h"
+#include "failure.h"
+#include "operand.h"
+
+namespace qingyan {
+
+// The texts a calculator reads, by quantity, as the student typed them.
+class InputTexts {
+ public:
+  virtual ~InputTexts() = default;
+  [[nodiscard]] virtual std::u16string Text(QuantityId quantity) const = 0;
+};
+
+// What a command gives its window to show. An empty solution (no lines) changes nothing.
+struct Solution {
+  // The quantity found, whose box receives valueText; empty when the answer has no box.
+  QuantityId found;
+  double value = 0;
+  std::u16string valueText;
+  // The worked solution, one entry a line.
+  std::vector<std::u16string> lines;
+  // Whether the lines go below what the output box holds instead of replacing it.
+  bool appends = false;
+
+  [[nodiscard]] bool empty() const { return lines.empty(); }
+  // The text for the output box: the lines joined with CR LF; appended lines each start a new
+  // line.
+  [[nodiscard]] std::u16string OutputText() const;
+};
+
+using Outcome = Expected<Solution, Failure>;
+
+// The number the student typed for a quantity; a failed operand when the text is not a number
+// or lies beyond double range.
+Operand ReadNumber(const InputTexts& inputs, QuantityId quantity);
+
+// One calculator as an open window runs it: commands over the typed texts. A calculator that
+// keeps running totals keeps them here, so they live as long as the window.
+class Calculator {
+ public:
+  virtual ~Calculator() = default;
+  // Runs the named command; a failure changes no state.
+  virtual Outcome Run(std::string_view command, const InputTexts& inputs) = 0;
+  // Forgets everything entered, as the window's reset button does.
+  virtual void Reset() {}
+  // A text that differs whenever the running totals differ; empty for calculators without any.
+  [[nodiscard]] virtual std::string StateDigest() const { return {}; }
+};
+
+// A kind of calculator window. Its id names the window kind, its Designer form (the id in
+// snake_case, ".ui"), the menu's button ("<id>Button") and each command's button
+// ("<command>Button"); the window shows each quantity in a box named "<quantity>Edit".
+struct CalculatorKind {
+  std::string_view id;
+  std::span<const std::string_view> commands;
+  std::unique_ptr<Calculator> (*create)();
+};
+
+// Every calculator of the program, in the menu's order.
+std::span<const CalculatorKind> Calculators();
+
+// The kind with that id, or null.
+const CalculatorKind* FindCalculator(std::string_view id);
+
+}  // namespace qingyan
