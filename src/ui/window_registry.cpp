@@ -6,6 +6,12 @@ void WindowRegistry::Add(const QString& kind, Factory create) {
   entries_[kind].create = std::move(create);
 }
 
+QStringList WindowRegistry::Kinds() const {
+  QStringList kinds;
+  for (const auto& entry : entries_) kinds << entry.first;
+  return kinds;
+}
+
 bool WindowRegistry::Has(const QString& kind) const {
   return entries_.contains(kind);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@ class WindowRegistry {
 
   void Add(const QString& kind, Factory create);
   [[nodiscard]] bool Has(const QString& kind) const;
+  // Every kind added, in sorted order.
+  [[nodiscard]] QStringList Kinds() const;
 
   // The window that calculators return to when they close.
   void SetHome(const QString& kind) { home_ = kind; }

@@ -146,7 +146,8 @@ class LaunchesTest : public QObject {
     QFETCH(size_t, start_requests);
     const QString directory = Folder(folder);
     if (update == QLatin1String("file")) WriteFile(directory + QStringLiteral("/update"), "");
-    if (update == QLatin1String("folder")) QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
+    if (update == QLatin1String("folder"))
+      QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
 
     TestDesktop test;
     test.launcher.succeeds = launcher_succeeds;

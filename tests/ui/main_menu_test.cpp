@@ -18,12 +18,6 @@ class MainMenuTest : public QObject {
  private:
   static QWidget* ShowMenu(TestDesktop& test) { return test.windows.ShowHome(); }
 
-  // A second calculator window, so that two can be open together.
-  static void AddPlainCalculator(TestDesktop& test, const char* kind) {
-    test.windows.Add(QLatin1String(kind),
-                     [&test] { return new qingyan::ui::CalculatorWindow(test.desktop); });
-  }
-
  private slots:
   void showsVersionPagesAndButtons() {
     TestDesktop test;
@@ -52,19 +46,18 @@ class MainMenuTest : public QObject {
     QWidget* menu = ShowMenu(test);
     Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(1);
     Click(menu, "Command4");
-    QWidget* density = test.windows.Loaded("Form4");
+    QWidget* density = test.windows.Loaded("density");
     QVERIFY(density != nullptr && density->isVisible());
     QVERIFY(menu->isVisible());
     // a second press only brings the open window forward, with its contents
-    Type(density, "Text1", "3");
+    Type(density, "densityEdit", "3");
     Click(menu, "Command4");
-    QCOMPARE(test.windows.Loaded("Form4"), density);
-    QCOMPARE(Child<QLineEdit>(density, "Text1")->text(), QStringLiteral("3"));
+    QCOMPARE(test.windows.Loaded("density"), density);
+    QCOMPARE(Child<QLineEdit>(density, "densityEdit")->text(), QStringLiteral("3"));
   }
 
   void check1HidesTheMenuUntilACalculatorCloses() {
     TestDesktop test;
-    AddPlainCalculator(test, "Form5");
     QWidget* menu = ShowMenu(test);
     Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(1);
     Click(menu, "Command4");
@@ -72,9 +65,9 @@ class MainMenuTest : public QObject {
     Child<QCheckBox>(menu, "Check1")->setChecked(true);
     Click(menu, "Command5");
     QVERIFY(!menu->isVisible());
-    test.windows.Loaded("Form5")->close();
+    test.windows.Loaded("motion")->close();
     QVERIFY(menu->isVisible());
-    QVERIFY(test.windows.Loaded("Form4")->isVisible());
+    QVERIFY(test.windows.Loaded("density")->isVisible());
     QCOMPARE(test.windows.Loaded("mainfrm"), menu);  // hidden, not reloaded
     QVERIFY(Child<QCheckBox>(menu, "Check1")->isChecked());
   }
@@ -82,7 +75,7 @@ class MainMenuTest : public QObject {
   void cancellingTheExitQuestionKeepsEverything() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    test.windows.Show("Form4");
+    test.windows.Show("density");
     test.messages.answers.push_back(MessageAnswer::kCancel);
     QVERIFY(!menu->close());
     QCOMPARE(test.messages.asked.size(), 1u);
@@ -90,20 +83,20 @@ class MainMenuTest : public QObject {
     QCOMPARE(test.messages.asked[0].title, QStringLiteral("退出"));
     QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOkCancel);
     QVERIFY(menu->isVisible());
-    QVERIFY(test.windows.Loaded("Form4")->isVisible());
+    QVERIFY(test.windows.Loaded("density")->isVisible());
   }
 
   void confirmingExitWithACalculatorOpenClosesOnlyTheMenu() {
     TestDesktop test;
     QPointer<QWidget> menu = ShowMenu(test);
     Child<QCheckBox>(menu, "Check1")->setChecked(true);
-    test.windows.Show("Form4");
+    test.windows.Show("density");
     test.messages.answers.push_back(MessageAnswer::kOk);
     QVERIFY(menu->close());
     QTRY_VERIFY(menu.isNull());
-    QVERIFY(test.windows.Loaded("Form4")->isVisible());
+    QVERIFY(test.windows.Loaded("density")->isVisible());
 
-    test.windows.Loaded("Form4")->close();
+    test.windows.Loaded("density")->close();
     QWidget* reloaded = test.windows.Loaded("mainfrm");
     QVERIFY(reloaded != nullptr && reloaded->isVisible());
     QVERIFY(!Child<QCheckBox>(reloaded, "Check1")->isChecked());
@@ -113,11 +106,11 @@ class MainMenuTest : public QObject {
   void threeQuantityCalculatorsOpenFromTheirButtons() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    const std::tuple<int, const char*, const char*> buttons[] = {{0, "Command2", "Form2"},
-                                                                 {1, "Command5", "Form5"},
-                                                                 {1, "Command6", "Form6"},
-                                                                 {1, "Command7", "Form7"},
-                                                                 {1, "Command8", "Form8"}};
+    const std::tuple<int, const char*, const char*> buttons[] = {{0, "Command2", "pythagorean"},
+                                                                 {1, "Command5", "motion"},
+                                                                 {1, "Command6", "buoyancy"},
+                                                                 {1, "Command7", "pressure"},
+                                                                 {1, "Command8", "workPower"}};
     for (const auto& [page, button, kind] : buttons) {
       Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(page);
       QVERIFY2(Child(menu, button)->isEnabled(), button);

@@ -39,7 +39,7 @@ class StartUpLibrariesTest : public QObject {
         }
       }
     }
-    QVERIFY(test.windows.Loaded(QLatin1String("Form4")) != nullptr);
+    QVERIFY(test.windows.Loaded(QLatin1String("density")) != nullptr);
     QVERIFY(!Mapped("libQt6WebEngine"));
     // nor is an OpenGL context made before the web view needs one
     QCOMPARE(QOpenGLContext::globalShareContext(), nullptr);

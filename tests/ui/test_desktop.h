@@ -61,10 +61,7 @@ class TestDesktop {
  public:
   TestDesktop() { RegisterWindows(desktop); }
   ~TestDesktop() {
-    for (const char* kind : {"mainfrm", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6",
-                             "Form7", "Form8", "answerkey_downloadfrm"}) {
-      delete windows.Loaded(QLatin1String(kind));
-    }
+    for (const QString& kind : windows.Kinds()) delete windows.Loaded(kind);
   }
 
   ui::WindowRegistry windows;

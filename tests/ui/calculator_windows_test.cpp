@@ -1,0 +1,366 @@
+// Every calculator window through its real widgets: the layout of its form, a solve, a refusal,
+// reset and reopening, each a table with a row a window.
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/calculator.h"
+#include "test_desktop.h"
+
+using namespace qingyan::testing;
+
+namespace {
+
+using Typed = QList<QPair<QString, QString>>;
+
+void TypeAll(QWidget* window, const Typed& typed) {
+  for (const auto& [box, text] : typed) Type(window, qPrintable(box), text);
+}
+
+// The accessible names of the boxes, in tab order.
+QStringList BoxNamesForScreenReaders(QWidget* window) {
+  QStringList names;
+  for (const QString& control : TabOrder(window)) {
+    QWidget* widget = Child(window, qPrintable(control));
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+      names << widget->accessibleName();
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+class CalculatorWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layoutFollowsTheForm_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("tabOrder");
+    QTest::addColumn<QStringList>("accessibleNames");
+
+    // Where a control reaches past the design's client area the window grows to hold it.
+    QTest::newRow("quadratic") << "quadratic"
+                               << "一元二次方程——青砚星盒" << QSize(369, 305)
+                               << QStringList{"quadraticCoefficientEdit",
+                                              "linearCoefficientEdit",
+                                              "constantTermEdit",
+                                              "computeButton",
+                                              "solutionText",
+                                              "resetButton"}
+                               << QStringList{"二次项系数", "一次项系数", "常数项", "解题过程"};
+    QTest::newRow("pythagorean") << "pythagorean"
+                                 << "勾股定理——青燕星盒" << QSize(337, 321)
+                                 << QStringList{"legAcEdit",     "legBcEdit",    "hypotenuseAbEdit",
+                                                "computeButton", "solutionText", "resetButton"}
+                                 // sides have no unit: the heading alone names the box
+                                 << QStringList{"直角边ac", "直角边bc", "斜边ab", "解题过程"};
+    QTest::newRow("dataAnalysis") << "dataAnalysis"
+                                  << "数据分析——青砚星盒" << QSize(342, 401)
+                                  << QStringList{"valueEdit",    "frequencyEdit",
+                                                 "insertButton", "weightedMeanButton",
+                                                 "rangeButton",  "solutionText",
+                                                 "resetButton"}
+                                  << QStringList{"数据", "频数", "计算记录"};
+    QTest::newRow("density") << "density"
+                             << "密度 质量 体积——青砚星盒" << QSize(385, 385)
+                             << QStringList{"densityEdit",   "massEdit",     "volumeEdit",
+                                            "computeButton", "solutionText", "resetButton"}
+                             << QStringList{"密度（kg/m^3）", "质量（kg）", "体积（m^3）",
+                                            "解题过程"};
+    QTest::newRow("motion") << "motion"
+                            << "时间 速度 路程——青砚星盒" << QSize(401, 353)
+                            << QStringList{"timeHoursEdit",      "speedKmPerHourEdit",
+                                           "distanceKmEdit",     "computeKilometreRowButton",
+                                           "timeSecondsEdit",    "speedMetresPerSecondEdit",
+                                           "distanceMetresEdit", "computeMetreRowButton",
+                                           "solutionText",       "resetButton"}
+                            // the rows share their headings; the unit tells them apart
+                            << QStringList{"时间（h）",   "速度（km/h）", "路程（km）", "时间（s）",
+                                           "速度（m/s）", "路程（m）",    "解题过程"};
+    QTest::newRow("buoyancy") << "buoyancy"
+                              << "浮力的计算——青砚星盒" << QSize(363, 353)
+                              << QStringList{"displacedVolumeEdit", "liquidDensityEdit",
+                                             "buoyantForceEdit",    "computeButton",
+                                             "solutionText",        "resetButton"}
+                              << QStringList{"排开体积（m^3）", "液体密度（kg/m^3）", "浮力（N）",
+                                             "解题过程"};
+    QTest::newRow("pressure") << "pressure"
+                              << "压强的计算——青砚星盒" << QSize(377, 329)
+                              << QStringList{"forceEdit",     "areaEdit",     "pressureEdit",
+                                             "computeButton", "solutionText", "resetButton"}
+                              << QStringList{"压力（N）", "受力面积（m^2）", "压强（pa）",
+                                             "解题过程"};
+    QTest::newRow("workPower") << "workPower"
+                               << "功的计算——青砚星盒" << QSize(409, 329)
+                               << QStringList{"forceEdit",          "distanceEdit",
+                                              "workEdit",           "computeWorkButton",
+                                              "computePowerButton", "timeEdit",
+                                              "powerEdit",          "solutionText",
+                                              "resetButton"}
+                               << QStringList{"作用力（N）", "距离（m）", "功（j）",
+                                              "时间（s）",   "功率（w）", "解题过程"};
+  }
+
+  void layoutFollowsTheForm() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, tabOrder);
+    QFETCH(QStringList, accessibleNames);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->size(), size);
+    QCOMPARE(ControlsCut(window), QStringList());
+    QCOMPARE(TabOrder(window), tabOrder);
+    QCOMPARE(BoxNamesForScreenReaders(window), accessibleNames);
+    QVERIFY(Child<QPlainTextEdit>(window, "solutionText")->isReadOnly());
+    QCOMPARE(Child<QPushButton>(window, "resetButton")->text(), QStringLiteral("复位"));
+  }
+
+  void designedGeometry() {
+    TestDesktop test;
+    // 120, 600 twips in the frame, and 240, 1320
+    QCOMPARE(Child(test.windows.Show("density"), "densityEdit")->geometry(), QRect(8, 40, 81, 25));
+    QCOMPARE(Child(test.windows.Show("motion"), "timeSecondsEdit")->geometry(),
+             QRect(16, 88, 73, 25));
+    QCOMPARE(Child(test.windows.Show("quadratic"), "computeButton")->geometry(),
+             QRect(288, 16, 65, 73));
+    QVERIFY(test.windows.Show("pythagorean")->findChildren<QGroupBox*>().isEmpty());
+  }
+
+  void solves_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("solution");
+
+    QTest::newRow("density") << "density" << Typed{{"massEdit", "10"}, {"volumeEdit", "2"}}
+                             << "computeButton"
+                             << "densityEdit"
+                             << "5"
+                             << "已知：m=10kg,v=2m^3\n∵p=m/v\n∴p=5kg/m^3";
+    QTest::newRow("motion in km") << "motion"
+                                  << Typed{{"timeHoursEdit", "2"}, {"speedKmPerHourEdit", "60"}}
+                                  << "computeKilometreRowButton"
+                                  << "distanceKmEdit"
+                                  << "120"
+                                  << "已知：t=2h,v=60km/h\n∵s=vt\n∴s=120km";
+    QTest::newRow("motion in m") << "motion"
+                                 << Typed{{"speedMetresPerSecondEdit", "4"},
+                                          {"distanceMetresEdit", "100"}}
+                                 << "computeMetreRowButton"
+                                 << "timeSecondsEdit"
+                                 << "25"
+                                 << "已知：s=100m,v=4m/s\n∵t=s/v\n∴t=25s";
+    QTest::newRow("buoyancy") << "buoyancy"
+                              << Typed{{"liquidDensityEdit", "1000"}, {"buoyantForceEdit", "5000"}}
+                              << "computeButton"
+                              << "displacedVolumeEdit"
+                              << "0.5"
+                              << "已知：p=1000kg/m^3,f=5000N\n∵v=f/g/p\n∴v=0.5m^3";
+    QTest::newRow("pressure") << "pressure" << Typed{{"forceEdit", "100"}, {"areaEdit", "0.2"}}
+                              << "computeButton"
+                              << "pressureEdit"
+                              << "500"
+                              << "已知：s=0.2m^2,f=100N\n∵p=f/s\n∴p=500pa";
+    QTest::newRow("hypotenuse") << "pythagorean" << Typed{{"legAcEdit", "1"}, {"legBcEdit", "1"}}
+                                << "computeButton"
+                                << "hypotenuseAbEdit"
+                                << "1.4142135623731"
+                                << "∵∠c=90°\n∴ab=1.4142135623731";
+    QTest::newRow("leg") << "pythagorean" << Typed{{"legBcEdit", "3"}, {"hypotenuseAbEdit", "5"}}
+                         << "computeButton"
+                         << "legAcEdit"
+                         << "4"
+                         << "∵∠c=90°\n∴ac=4";
+    QTest::newRow("work") << "workPower" << Typed{{"forceEdit", "10"}, {"distanceEdit", "5"}}
+                          << "computeWorkButton"
+                          << "workEdit"
+                          << "50"
+                          << "已知：s=5m,f=10N\n∵w=fs\n∴w=50j";
+    QTest::newRow("power") << "workPower" << Typed{{"workEdit", "50"}, {"timeEdit", "4"}}
+                           << "computePowerButton"
+                           << "powerEdit"
+                           << "12.5"
+                           << "已知：w=50j,t=4s\n∵p=w/t\n∴p=12.5w";
+    // lacking the time, 计算功率 finds the work from force and distance
+    QTest::newRow("power falls back on work")
+        << "workPower" << Typed{{"forceEdit", "10"}, {"distanceEdit", "5"}, {"powerEdit", "20"}}
+        << "computePowerButton"
+        << "workEdit"
+        << "50"
+        << "已知：s=5m,f=10N\n∵w=fs\n∴w=50j";
+    QTest::newRow("quadratic") << "quadratic"
+                               << Typed{{"quadraticCoefficientEdit", "1"},
+                                        {"linearCoefficientEdit", "-3"},
+                                        {"constantTermEdit", "2"}}
+                               << "computeButton"
+                               << ""
+                               << ""
+                               << "∵a=1,b=-3,c=2\n∴b^2-4ac>0\n∴解得：x=2或x=1";
+  }
+
+  // The blank box receives the value, the output box the solution, and every typed box keeps
+  // its text.
+  void solves() {
+    QFETCH(QString, kind);
+    QFETCH(Typed, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, found);
+    QFETCH(QString, value);
+    QFETCH(QString, solution);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    TypeAll(window, typed);
+    Click(window, qPrintable(button));
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Output(window, "solutionText"), solution);
+    if (!found.isEmpty()) QCOMPARE(Child<QLineEdit>(window, qPrintable(found))->text(), value);
+    for (const auto& [box, text] : typed) {
+      QCOMPARE(Child<QLineEdit>(window, qPrintable(box))->text(), text);
+    }
+  }
+
+  void refuses_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("culprit");
+
+    QTest::newRow("zero volume") << "density" << Typed{{"massEdit", "10"}, {"volumeEdit", "0"}}
+                                 << "computeButton"
+                                 << "除数不能为0！"
+                                 << "volumeEdit";
+    QTest::newRow("one blank only")
+        << "motion" << Typed{{"distanceMetresEdit", "100"}} << "computeMetreRowButton"
+        << "只能有一个空值！"
+        << "speedMetresPerSecondEdit";
+    QTest::newRow("zero density") << "buoyancy"
+                                  << Typed{{"liquidDensityEdit", "0"}, {"buoyantForceEdit", "5000"}}
+                                  << "computeButton"
+                                  << "除数不能为0！"
+                                  << "liquidDensityEdit";
+    QTest::newRow("letters O for zeros")
+        << "pressure" << Typed{{"forceEdit", "100"}, {"pressureEdit", "5OO"}} << "computeButton"
+        << "请输入有效的数字！"
+        << "pressureEdit";
+    QTest::newRow("short hypotenuse")
+        << "pythagorean" << Typed{{"legBcEdit", "5"}, {"hypotenuseAbEdit", "3"}} << "computeButton"
+        << "斜边必须大于直角边！"
+        << "hypotenuseAbEdit";
+    QTest::newRow("work alone") << "workPower" << Typed{{"workEdit", "100"}} << "computePowerButton"
+                                << "只能有一个空值！"
+                                << "powerEdit";
+    QTest::newRow("zero a") << "quadratic"
+                            << Typed{{"quadraticCoefficientEdit", "0"},
+                                     {"linearCoefficientEdit", "2"},
+                                     {"constantTermEdit", "1"}}
+                            << "computeButton"
+                            << "二次项系数不能为0！"
+                            << "quadraticCoefficientEdit";
+  }
+
+  // One error box titled 出错了！; every box as it was; the box at fault focused and selected.
+  void refuses() {
+    QFETCH(QString, kind);
+    QFETCH(Typed, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, prompt);
+    QFETCH(QString, culprit);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    TypeAll(window, typed);
+    const QStringList filled = FilledBoxes(window);
+    Click(window, qPrintable(button));
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, prompt);
+    QCOMPARE(test.messages.asked[0].title, QStringLiteral("出错了！"));
+    QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
+    QCOMPARE(FilledBoxes(window), filled);
+    for (const auto& [box, text] : typed) {
+      QCOMPARE(Child<QLineEdit>(window, qPrintable(box))->text(), text);
+    }
+    auto* atFault = Child<QLineEdit>(window, qPrintable(culprit));
+    QCOMPARE(window->focusWidget(), atFault);
+    QCOMPARE(atFault->selectedText(), atFault->text());
+  }
+
+  void everyCalculator_data() {
+    QTest::addColumn<QString>("kind");
+    for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
+      const QString id = QString::fromLatin1(kind.id.data(), kind.id.size());
+      QTest::newRow(qPrintable(id)) << id;
+    }
+  }
+
+  // A number in every box and every command pressed, then 复位: every box is empty again.
+  void resetEmptiesEveryBox_data() { everyCalculator_data(); }
+  void resetEmptiesEveryBox() {
+    QFETCH(QString, kind);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    const auto boxes = window->findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) Type(window, qPrintable(box->objectName()), QStringLiteral("2"));
+    boxes.front()->clear();
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->objectName() != QLatin1String("resetButton")) button->click();
+    }
+    QVERIFY(!FilledBoxes(window).isEmpty());
+    Click(window, "resetButton");
+    QCOMPARE(FilledBoxes(window), QStringList());
+  }
+
+  void reopeningAfterCloseStartsEmpty_data() { everyCalculator_data(); }
+  void reopeningAfterCloseStartsEmpty() {
+    QFETCH(QString, kind);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    QLineEdit* first = window->findChildren<QLineEdit*>().front();
+    Type(window, qPrintable(first->objectName()), QStringLiteral("7"));
+    window->close();
+    QTRY_VERIFY(test.windows.Loaded(kind) == nullptr);
+    QCOMPARE(FilledBoxes(test.windows.Show(kind)), QStringList());
+  }
+
+  void eachMotionRowWritesTheSharedOutput() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("motion");
+    TypeAll(window, {{"timeHoursEdit", "2"}, {"speedKmPerHourEdit", "60"}});
+    Click(window, "computeKilometreRowButton");
+    TypeAll(window, {{"speedMetresPerSecondEdit", "4"}, {"distanceMetresEdit", "100"}});
+    Click(window, "computeMetreRowButton");
+    QCOMPARE(Output(window, "solutionText"), QStringLiteral("已知：s=100m,v=4m/s\n∵t=s/v\n∴t=25s"));
+    QCOMPARE(Child<QLineEdit>(window, "distanceKmEdit")->text(), QStringLiteral("120"));
+  }
+
+  void enterSolvesFromAnyBoxButAnotherButton() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("quadratic");
+    TypeAll(window, {{"quadraticCoefficientEdit", "1"},
+                     {"linearCoefficientEdit", "2"},
+                     {"constantTermEdit", "1"}});
+    QVERIFY(Child<QPushButton>(window, "computeButton")->isDefault());
+    QTest::keyClick(Child(window, "constantTermEdit"), Qt::Key_Return);
+    QCOMPARE(Output(window, "solutionText"), QStringLiteral("∵a=1,b=2,c=1\n∴解得：x=-1"));
+    Type(window, "linearCoefficientEdit", "0");
+    QTest::keyClick(Child(window, "quadraticCoefficientEdit"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Output(window, "solutionText"), QStringLiteral("∵a=1,b=0,c=1\n∴b^2-4ac<0\n∴方程无解"));
+    // on a focused button Enter presses that button: here 复位, which empties every box
+    QWidget* reset = Child(window, "resetButton");
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Return);
+    QCOMPARE(FilledBoxes(window), QStringList());
+    QVERIFY(test.messages.asked.empty());
+  }
+};
+
+QTEST_MAIN(CalculatorWindowsTest)
+#include "calculator_windows_test.moc"
