@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "core/failure.h"
 #include "core/number_text.h"
@@ -38,10 +39,9 @@ VarianceFailure OutOfRange() {
   return {prompts::kOutOfRange, std::nullopt};
 }
 
-// Every piece between separators, read as a number in order; the first that is not one is
-// the failure, with its place in the text.
-Expected<std::vector<double>, VarianceFailure> ReadValues(std::u16string_view data) {
-  std::vector<double> values;
+// Every piece between separators, read as a number in order into values; the first that is
+// not one is the failure, with its place in the text.
+std::optional<VarianceFailure> ReadValues(std::u16string_view data, std::vector<double>& values) {
   std::size_t start = 0;
   while (start < data.size()) {
     if (IsSeparator(data[start])) {
@@ -55,13 +55,13 @@ Expected<std::vector<double>, VarianceFailure> ReadValues(std::u16string_view da
     if (!number) {
       const auto prompt =
           number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
-      return Unexpected<VarianceFailure>{{prompt, piece}};
+      return VarianceFailure{prompt, piece};
     }
     values.push_back(*number);
     start = end;
   }
-  if (values.empty()) return Unexpected<VarianceFailure>{{kEnterData, std::nullopt}};
-  return values;
+  if (values.empty()) return VarianceFailure{kEnterData, std::nullopt};
+  return std::nullopt;
 }
 
 // Neumaier's compensated sum: the rounding error of every addition is carried beside the
@@ -83,31 +83,29 @@ class CompensatedSum {
   double compensation_ = 0;
 };
 
-struct Statistics {
-  double mean;
-  double variance;
-};
-
-// Two passes: the mean first, then the squared deviations from it. Unlike the sum of squares
-// less the square of the sum, this keeps every digit the spread has when the values lie far
-// from zero.
-Expected<Statistics, VarianceFailure> ComputeStatistics(const std::vector<double>& values) {
-  const double count = static_cast<double>(values.size());
+// Sets the mean and the variance of the solution's values, in two passes: the mean first,
+// then the squared deviations from it. Unlike the sum of squares less the square of the sum,
+// this keeps every digit the spread has when the values lie far from zero.
+std::optional<VarianceFailure> ComputeMeanAndVariance(VarianceSolution& solution) {
+  const std::vector<double>& values = solution.values;
+  const auto count = static_cast<double>(values.size());
   CompensatedSum sum;
   for (const double x : values) {
-    if (!sum.Add(x)) return Unexpected<VarianceFailure>{OutOfRange()};
+    if (!sum.Add(x)) return OutOfRange();
   }
   const Operand mean = Operand(sum.value()) / count;
-  if (!mean.ok()) return Unexpected<VarianceFailure>{OutOfRange()};
+  if (!mean.ok()) return OutOfRange();
 
   CompensatedSum squares;
   for (const double x : values) {
     const double deviation = x - mean.value();
-    if (!squares.Add(deviation * deviation)) return Unexpected<VarianceFailure>{OutOfRange()};
+    if (!squares.Add(deviation * deviation)) return OutOfRange();
   }
   const Operand variance = Operand(squares.value()) / count;
-  if (!variance.ok()) return Unexpected<VarianceFailure>{OutOfRange()};
-  return Statistics{mean.value(), variance.value()};
+  if (!variance.ok()) return OutOfRange();
+  solution.mean = mean.value();
+  solution.variance = variance.value();
+  return std::nullopt;
 }
 
 std::u16string CountText(std::size_t count) {
@@ -165,15 +163,13 @@ std::vector<std::u16string> SolutionLines(const VarianceSolution& solution) {
 }  // namespace
 
 Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data) {
-  auto values = ReadValues(data);
-  if (!values) return Unexpected<VarianceFailure>{values.error()};
-  const auto statistics = ComputeStatistics(*values);
-  if (!statistics) return Unexpected<VarianceFailure>{statistics.error()};
-
   VarianceSolution solution;
-  solution.values = *values;
-  solution.mean = statistics.value().mean;
-  solution.variance = statistics.value().variance;
+  if (const auto failure = ReadValues(data, solution.values)) {
+    return Unexpected<VarianceFailure>{*failure};
+  }
+  if (const auto failure = ComputeMeanAndVariance(solution)) {
+    return Unexpected<VarianceFailure>{*failure};
+  }
   solution.standardDeviation = std::sqrt(solution.variance);
   solution.lines = SolutionLines(solution);
   return solution;
