@@ -140,9 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{u"", kEnterData},
         // separators alone hold no data
-        Refusal{u" \t\r\n,，、\u3000", kEnterData}, Refusal{u"3,abc,5", kNotANumber, u"abc", 2},
-        Refusal{u"3,-,5", kNotANumber, u"-", 2},
-        // a semicolon, a point or a minus sign from a word processor is no separator
+        Refusal{u" \t\r\n,，、\u3000", kEnterData},
+        // the piece that is not a number
+        Refusal{u"3,abc,5", kNotANumber, u"abc", 2}, Refusal{u"3,-,5", kNotANumber, u"-", 2},
+        // a semicolon is no separator; two points or a typographic minus sign make no number
         Refusal{u"1;2 3", kNotANumber, u"1;2", 0}, Refusal{u"1 2.3.4", kNotANumber, u"2.3.4", 2},
         Refusal{u"1 \u22122", kNotANumber, u"\u22122", 2},
         // positions count UTF-16 code units: after full-width separators, after CR LF, and
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the first faulty piece is the one reported
         Refusal{u"abc 1e400", kNotANumber, u"abc", 0},
         Refusal{u"1,2\n1e400 abc", kOutOfRange, u"1e400", 4},
-        // beyond double range along the way: no piece alone is at fault
+        // beyond double range along the way, where no piece alone is at fault: a square, a sum
         Refusal{u"1e200,-1e200", kOutOfRange}, Refusal{u"1e308 1e308 -1e308", kOutOfRange},
         // a mean whose 15-digit text would not read back
         Refusal{u"1.7976931348623157E+308", kOutOfRange}));
