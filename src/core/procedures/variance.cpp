@@ -1,0 +1,178 @@
+#include "variance.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/operand.h"
+#include "core/solution_text.h"
+
+namespace qingyan {
+namespace {
+
+constexpr std::u16string_view kEnterData = u"请输入数据！";
+
+// A list of more terms than this is shortened to its first few, "…" and the last, so that a
+// long pasted column still gives lines a text box can show.
+constexpr std::size_t kLongestFullList = 10;
+constexpr std::size_t kLeadingTerms = 3;
+
+bool IsSeparator(char16_t unit) {
+  switch (unit) {
+    case u',':
+    case u'，':
+    case u'、':
+    case u' ':
+    case u'\t':
+    case u'\u3000':
+    case u'\r':
+    case u'\n':
+      return true;
+    default:
+      return false;
+  }
+}
+
+VarianceFailure OutOfRange() {
+  return {prompts::kOutOfRange, std::nullopt};
+}
+
+// Every piece between separators, read as a number in order into values; the first that is
+// not one is the failure, with its place in the text.
+std::optional<VarianceFailure> ReadValues(std::u16string_view data, std::vector<double>& values) {
+  std::size_t start = 0;
+  while (start < data.size()) {
+    if (IsSeparator(data[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < data.size() && !IsSeparator(data[end])) ++end;
+    const TextSpan piece{start, end - start};
+    const auto number = ParseNumber(data.substr(piece.position, piece.length));
+    if (!number) {
+      const auto prompt =
+          number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
+      return VarianceFailure{prompt, piece};
+    }
+    values.push_back(*number);
+    start = end;
+  }
+  if (values.empty()) return VarianceFailure{kEnterData, std::nullopt};
+  return std::nullopt;
+}
+
+// Neumaier's compensated sum: the rounding error of every addition is carried beside the
+// total, so that a long list adds up as exactly as a double can hold its total.
+class CompensatedSum {
+ public:
+  // False, leaving the sum as it was, when the new total would leave double range.
+  [[nodiscard]] bool Add(double x) {
+    const double total = total_ + x;
+    if (!std::isfinite(total)) return false;
+    compensation_ += std::abs(total_) >= std::abs(x) ? (total_ - total) + x : (x - total) + total_;
+    total_ = total;
+    return true;
+  }
+  [[nodiscard]] double value() const { return total_ + compensation_; }
+
+ private:
+  double total_ = 0;
+  double compensation_ = 0;
+};
+
+// Sets the mean and the variance of the solution's values, in two passes: the mean first,
+// then the squared deviations from it. Unlike the sum of squares less the square of the sum,
+// this keeps every digit the spread has when the values lie far from zero.
+std::optional<VarianceFailure> ComputeMeanAndVariance(VarianceSolution& solution) {
+  const std::vector<double>& values = solution.values;
+  const auto count = static_cast<double>(values.size());
+  CompensatedSum sum;
+  for (const double x : values) {
+    if (!sum.Add(x)) return OutOfRange();
+  }
+  const Operand mean = Operand(sum.value()) / count;
+  if (!mean.ok()) return OutOfRange();
+
+  CompensatedSum squares;
+  for (const double x : values) {
+    const double deviation = x - mean.value();
+    if (!squares.Add(deviation * deviation)) return OutOfRange();
+  }
+  const Operand variance = Operand(squares.value()) / count;
+  if (!variance.ok()) return OutOfRange();
+  solution.mean = mean.value();
+  solution.variance = variance.value();
+  return std::nullopt;
+}
+
+std::u16string CountText(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  return {digits.begin(), digits.end()};
+}
+
+// A negative number after an operator is put in parentheses: "3-(-1.5)".
+std::u16string AfterOperator(std::u16string number) {
+  if (number.starts_with(u'-')) return Concat({u"(", number, u")"});
+  return number;
+}
+
+// The terms joined by the separator, or the first few, "…" and the last when there are many.
+std::u16string JoinTerms(std::size_t count, std::u16string_view separator,
+                         const std::function<std::u16string(std::size_t)>& term) {
+  const bool shortened = count > kLongestFullList;
+  const std::size_t written = shortened ? kLeadingTerms : count;
+  std::u16string text;
+  for (std::size_t i = 0; i < written; ++i) {
+    if (i > 0) text += separator;
+    text += term(i);
+  }
+  if (shortened) text += Concat({separator, u"…", separator, term(count - 1)});
+  return text;
+}
+
+// 已知：数据3,5,7,8,10，共5个
+// ∵x￣=(3+5+7+8+10)/5=6.6
+// ∴s²=1/5[(3-6.6)²+(5-6.6)²+(7-6.6)²+(8-6.6)²+(10-6.6)²]=5.84
+// ∴s=2.41660919471891
+std::vector<std::u16string> SolutionLines(const VarianceSolution& solution) {
+  const std::vector<double>& values = solution.values;
+  const std::size_t count = values.size();
+  const std::u16string countText = CountText(count);
+  const std::u16string meanText = FormatNumber(solution.mean);
+  const auto value = [&values](std::size_t i) { return FormatNumber(values[i]); };
+  const auto sumTerm = [&value](std::size_t i) {
+    return i == 0 ? value(i) : AfterOperator(value(i));
+  };
+  const std::u16string subtractedMean = AfterOperator(meanText);
+  const auto squaredDeviation = [&value, &subtractedMean](std::size_t i) {
+    return Concat({u"(", value(i), u"-", subtractedMean, u")²"});
+  };
+  return {
+      Concat({kGiven, u"数据", JoinTerms(count, u",", value), u"，共", countText, u"个"}),
+      Concat(
+          {kBecause, u"x￣=(", JoinTerms(count, u"+", sumTerm), u")/", countText, u"=", meanText}),
+      Concat({kTherefore, u"s²=1/", countText, u"[", JoinTerms(count, u"+", squaredDeviation),
+              u"]=", FormatNumber(solution.variance)}),
+      Concat({kTherefore, u"s=", FormatNumber(solution.standardDeviation)}),
+  };
+}
+
+}  // namespace
+
+Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data) {
+  VarianceSolution solution;
+  if (const auto failure = ReadValues(data, solution.values)) {
+    return Unexpected<VarianceFailure>{*failure};
+  }
+  if (const auto failure = ComputeMeanAndVariance(solution)) {
+    return Unexpected<VarianceFailure>{*failure};
+  }
+  solution.standardDeviation = std::sqrt(solution.variance);
+  solution.lines = SolutionLines(solution);
+  return solution;
+}
+
+}  // namespace qingyan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/expected.h"
+
+namespace qingyan {
+
+// The variance window: the student types or pastes the data into one multi-line box, and the
+// worked solution gives the mean x￣, the population variance s² and the standard deviation s.
+
+// A stretch of the data text, in UTF-16 code units, as a text box selects it.
+struct TextSpan {
+  std::size_t position = 0;
+  std::size_t length = 0;
+
+  friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+struct VarianceSolution {
+  std::vector<double> values;  // in the order typed
+  double mean = 0;             // x￣
+  double variance = 0;         // s²
+  double standardDeviation = 0;
+  // The worked solution, one line each, without line breaks.
+  std::vector<std::u16string> lines;
+};
+
+struct VarianceFailure {
+  std::u16string_view prompt;
+  // The piece of the data text at fault, when one is: a text that is not a number, or a
+  // number beyond double range.
+  std::optional<TextSpan> piece;
+
+  friend bool operator==(const VarianceFailure&, const VarianceFailure&) = default;
+};
+
+// Reads the values from the data text and works out x￣, s² and s. The values are separated by
+// commas (ASCII or full-width), "、", blanks (space, tab, ideographic space) or line breaks, in
+// any number and mix, so a column pasted from a spreadsheet reads as it is. With more than ten
+// values the worked solution shows the first three terms of each list, "…" and the last one.
+Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data);
+
+}  // namespace qingyan
