@@ -8,6 +8,7 @@
 #include "procedures/pressure.h"
 #include "procedures/pythagorean.h"
 #include "procedures/quadratic.h"
+#include "procedures/variance.h"
 #include "procedures/work_power.h"
 #include "solver.h"
 
@@ -48,6 +49,7 @@ const CalculatorKind kCalculators[] = {
     {"buoyancy", kCompute, CreateSolver<kBuoyancyTable>},
     {"pressure", kCompute, CreateSolver<kPressureTable>},
     {"workPower", kWorkPowerCommands, CreateSolver<kWorkPowerTable>},
+    {"variance", kCompute, Create<ProcedureCalculator<SolveVariance>>},
 };
 
 }  // namespace

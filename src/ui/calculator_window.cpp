@@ -96,9 +96,16 @@ void CalculatorWindow::Present(const Solution& solution) {
 void CalculatorWindow::Refuse(const Failure& failure) {
   ShowError(desktop().messages, this, ToQString(failure.prompt));
   if (failure.culprit.empty()) return;
-  if (auto* line = qobject_cast<QLineEdit*>(BoxOf(failure.culprit))) {
-    line->setFocus(Qt::OtherFocusReason);
+  QWidget* box = BoxOf(failure.culprit);
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(box)) {
     line->selectAll();
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(box); area != nullptr && failure.piece) {
+    QTextCursor piece(area->document());
+    piece.setPosition(static_cast<int>(failure.piece->position));
+    piece.setPosition(static_cast<int>(failure.piece->position + failure.piece->length),
+                      QTextCursor::KeepAnchor);
+    area->setTextCursor(piece);
   }
 }
 

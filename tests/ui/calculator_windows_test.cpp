@@ -1,5 +1,6 @@
 // Every calculator window through its real widgets: the layout of its form, a solve, a refusal,
 // reset and reopening, each a table with a row a window.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -11,6 +12,17 @@ using namespace qingyan::testing;
 namespace {
 
 using Typed = QList<QPair<QString, QString>>;
+
+QString TextOf(QWidget* window, const QString& box) {
+  QWidget* widget = Child(window, qPrintable(box));
+  if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) return area->toPlainText();
+  return qobject_cast<QLineEdit*>(widget)->text();
+}
+
+QString SelectedTextOf(QWidget* box) {
+  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->textCursor().selectedText();
+  return qobject_cast<QLineEdit*>(box)->selectedText();
+}
 
 void TypeAll(QWidget* window, const Typed& typed) {
   for (const auto& [box, text] : typed) Type(window, qPrintable(box), text);
@@ -223,9 +235,7 @@ class CalculatorWindowsTest : public QObject {
     QVERIFY(test.messages.asked.empty());
     QCOMPARE(Output(window, "solutionText"), solution);
     if (!found.isEmpty()) QCOMPARE(Child<QLineEdit>(window, qPrintable(found))->text(), value);
-    for (const auto& [box, text] : typed) {
-      QCOMPARE(Child<QLineEdit>(window, qPrintable(box))->text(), text);
-    }
+    for (const auto& [box, text] : typed) QCOMPARE(TextOf(window, box), text);
   }
 
   void refuses_data() {
@@ -234,38 +244,56 @@ class CalculatorWindowsTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("culprit");
+    QTest::addColumn<QString>("selected");
 
     QTest::newRow("zero volume") << "density" << Typed{{"massEdit", "10"}, {"volumeEdit", "0"}}
                                  << "computeButton"
                                  << "除数不能为0！"
-                                 << "volumeEdit";
+                                 << "volumeEdit"
+                                 << "0";
     QTest::newRow("one blank only")
         << "motion" << Typed{{"distanceMetresEdit", "100"}} << "computeMetreRowButton"
         << "只能有一个空值！"
-        << "speedMetresPerSecondEdit";
+        << "speedMetresPerSecondEdit"
+        << "";
     QTest::newRow("zero density") << "buoyancy"
                                   << Typed{{"liquidDensityEdit", "0"}, {"buoyantForceEdit", "5000"}}
                                   << "computeButton"
                                   << "除数不能为0！"
-                                  << "liquidDensityEdit";
+                                  << "liquidDensityEdit"
+                                  << "0";
     QTest::newRow("letters O for zeros")
         << "pressure" << Typed{{"forceEdit", "100"}, {"pressureEdit", "5OO"}} << "computeButton"
         << "请输入有效的数字！"
-        << "pressureEdit";
+        << "pressureEdit"
+        << "5OO";
     QTest::newRow("short hypotenuse")
         << "pythagorean" << Typed{{"legBcEdit", "5"}, {"hypotenuseAbEdit", "3"}} << "computeButton"
         << "斜边必须大于直角边！"
-        << "hypotenuseAbEdit";
+        << "hypotenuseAbEdit"
+        << "3";
     QTest::newRow("work alone") << "workPower" << Typed{{"workEdit", "100"}} << "computePowerButton"
                                 << "只能有一个空值！"
-                                << "powerEdit";
+                                << "powerEdit"
+                                << "";
     QTest::newRow("zero a") << "quadratic"
                             << Typed{{"quadraticCoefficientEdit", "0"},
                                      {"linearCoefficientEdit", "2"},
                                      {"constantTermEdit", "1"}}
                             << "computeButton"
                             << "二次项系数不能为0！"
-                            << "quadraticCoefficientEdit";
+                            << "quadraticCoefficientEdit"
+                            << "0";
+    // the piece at fault is selected in the data box
+    QTest::newRow("variance piece")
+        << "variance" << Typed{{"dataEdit", "3, 4x ,5"}} << "computeButton"
+        << "请输入有效的数字！"
+        << "dataEdit"
+        << "4x";
+    QTest::newRow("variance empty") << "variance" << Typed{{"dataEdit", " ，"}} << "computeButton"
+                                    << "请输入数据！"
+                                    << "dataEdit"
+                                    << "";
   }
 
   // One error box titled 出错了！; every box as it was; the box at fault focused and selected.
@@ -275,6 +303,7 @@ class CalculatorWindowsTest : public QObject {
     QFETCH(QString, button);
     QFETCH(QString, prompt);
     QFETCH(QString, culprit);
+    QFETCH(QString, selected);
     TestDesktop test;
     QWidget* window = test.windows.Show(kind);
     TypeAll(window, typed);
@@ -285,12 +314,10 @@ class CalculatorWindowsTest : public QObject {
     QCOMPARE(test.messages.asked[0].title, QStringLiteral("出错了！"));
     QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
     QCOMPARE(FilledBoxes(window), filled);
-    for (const auto& [box, text] : typed) {
-      QCOMPARE(Child<QLineEdit>(window, qPrintable(box))->text(), text);
-    }
-    auto* atFault = Child<QLineEdit>(window, qPrintable(culprit));
+    for (const auto& [box, text] : typed) QCOMPARE(TextOf(window, box), text);
+    QWidget* atFault = Child(window, qPrintable(culprit));
     QCOMPARE(window->focusWidget(), atFault);
-    QCOMPARE(atFault->selectedText(), atFault->text());
+    QCOMPARE(SelectedTextOf(atFault), selected);
   }
 
   void everyCalculator_data() {
@@ -307,9 +334,9 @@ class CalculatorWindowsTest : public QObject {
     QFETCH(QString, kind);
     TestDesktop test;
     QWidget* window = test.windows.Show(kind);
-    const auto boxes = window->findChildren<QLineEdit*>();
-    for (QLineEdit* box : boxes) Type(window, qPrintable(box->objectName()), QStringLiteral("2"));
-    boxes.front()->clear();
+    const auto boxes = InputBoxes(window);
+    for (QWidget* box : boxes) Type(window, qPrintable(box->objectName()), QStringLiteral("2"));
+    if (boxes.size() > 1) Type(window, qPrintable(boxes.front()->objectName()), QString());
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
       if (button->objectName() != QLatin1String("resetButton")) button->click();
     }
@@ -323,8 +350,7 @@ class CalculatorWindowsTest : public QObject {
     QFETCH(QString, kind);
     TestDesktop test;
     QWidget* window = test.windows.Show(kind);
-    QLineEdit* first = window->findChildren<QLineEdit*>().front();
-    Type(window, qPrintable(first->objectName()), QStringLiteral("7"));
+    Type(window, qPrintable(InputBoxes(window).front()->objectName()), QStringLiteral("7"));
     window->close();
     QTRY_VERIFY(test.windows.Loaded(kind) == nullptr);
     QCOMPARE(FilledBoxes(test.windows.Show(kind)), QStringList());
@@ -339,6 +365,22 @@ class CalculatorWindowsTest : public QObject {
     Click(window, "computeMetreRowButton");
     QCOMPARE(Output(window, "solutionText"), QStringLiteral("已知：s=100m,v=4m/s\n∵t=s/v\n∴t=25s"));
     QCOMPARE(Child<QLineEdit>(window, "distanceKmEdit")->text(), QStringLiteral("120"));
+  }
+
+  // A column copied from a spreadsheet, pasted as it comes.
+  void varianceReadsAPastedColumn() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("1000000001\r\n1000000002\r\n1000000003\r\n"));
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    data->setFocus();
+    data->paste();
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    QVERIFY(Output(window, "solutionText").contains(QStringLiteral("]=0.666666666666667\n")));
+    Click(window, "resetButton");
+    QCOMPARE(FilledBoxes(window), QStringList());
   }
 
   void enterSolvesFromAnyBoxButAnotherButton() {

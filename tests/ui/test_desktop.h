@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,10 +80,30 @@ T* Child(QWidget* window, const char* name) {
 
 // Replaces a box's text the way a user does: select all and type.
 inline void Type(QWidget* window, const char* box, const QString& text) {
-  auto* edit = Child<QLineEdit>(window, box);
-  edit->selectAll();
+  QWidget* edit = Child(window, box);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+  // Qt Test types ASCII only; other characters come as an input method commits them.
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(edit, QString(c));
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QApplication::sendEvent(edit, &commit);
+    }
+  }
+}
+
+// The boxes a student types into: line edits and editable multi-line boxes.
+inline QList<QWidget*> InputBoxes(QWidget* window) {
+  QList<QWidget*> boxes;
+  for (auto* line : window->findChildren<QLineEdit*>()) boxes << line;
+  for (auto* area : window->findChildren<QPlainTextEdit*>()) {
+    if (!area->isReadOnly()) boxes << area;
+  }
+  return boxes;
 }
 
 inline void Click(QWidget* window, const char* button) {

@@ -175,4 +175,15 @@ Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view 
   return solution;
 }
 
+Outcome SolveVariance(const InputTexts& inputs) {
+  const auto solved = ComputeVariance(inputs.Text("data"));
+  if (!solved) {
+    return Unexpected<Failure>{{solved.error().prompt, "data", solved.error().piece}};
+  }
+  Solution solution;
+  solution.value = solved->variance;
+  solution.lines = solved->lines;
+  return solution;
+}
+
 }  // namespace qingyan

@@ -6,20 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculator.h"
 #include "core/expected.h"
 
 namespace qingyan {
 
 // The variance window: the student types or pastes the data into one multi-line box, and the
 // worked solution gives the mean x￣, the population variance s² and the standard deviation s.
-
-// A stretch of the data text, in UTF-16 code units, as a text box selects it.
-struct TextSpan {
-  std::size_t position = 0;
-  std::size_t length = 0;
-
-  friend bool operator==(const TextSpan&, const TextSpan&) = default;
-};
 
 struct VarianceSolution {
   std::vector<double> values;  // in the order typed
@@ -44,5 +37,8 @@ struct VarianceFailure {
 // any number and mix, so a column pasted from a spreadsheet reads as it is. With more than ten
 // values the worked solution shows the first three terms of each list, "…" and the last one.
 Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data);
+
+// The window's command: the data typed for the quantity "data", solved as above.
+Outcome SolveVariance(const InputTexts& inputs);
 
 }  // namespace qingyan
