@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ inline constexpr char kSolution[] = "solution";
 
 // A calculator window's boxes as a map, by quantity, with the worked solution under
 // "solution"; Press shows what a command gives back as the real window does and records every
-// error box it was asked to show.
+// error box it was asked to show. It also records every quantity a calculator asks for, so a
+// test learns which boxes a calculator reads without a list of them.
 class FakeFields final : public InputTexts {
  public:
   FakeFields() = default;
@@ -22,6 +25,7 @@ class FakeFields final : public InputTexts {
       : boxes_(boxes) {}
 
   [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
+    asked.emplace(quantity);
     const auto found = boxes_.find(std::string(quantity));
     return found == boxes_.end() ? std::u16string() : found->second;
   }
@@ -49,6 +53,7 @@ class FakeFields final : public InputTexts {
   [[nodiscard]] const std::map<std::string, std::u16string>& boxes() const { return boxes_; }
 
   std::vector<Failure> errors;
+  mutable std::set<std::string, std::less<>> asked;
 
  private:
   std::map<std::string, std::u16string> boxes_;

@@ -1,30 +1,24 @@
-// Every calculator driven through the field interface its window uses: random texts typed into
-// random boxes and random buttons pressed, checking after each press that an error box left
-// every box and every running total as it was, and that a quiet press changed only what that
-// button may change.
+// Every calculator of the program driven as its window drives it: random texts typed into random
+// boxes, then a random command or the reset button, checking after each step what the outcome
+// did to the boxes and to the running totals. The calculators come from Calculators() and the
+// boxes from the quantities each calculator asks for, so a new calculator is fuzzed as soon as
+// it is listed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/calculator.h"
 #include "core/fake_fields.h"
 #include "core/number_text.h"
-#include "core/procedures/buoyancy.h"
-#include "core/procedures/data_analysis.h"
-#include "core/procedures/density.h"
-#include "core/procedures/motion.h"
-#include "core/procedures/pressure.h"
-#include "core/procedures/pythagorean.h"
-#include "core/procedures/quadratic.h"
-#include "core/procedures/work_power.h"
 #include "core/solution_text.h"
-#include "core/solver.h"
 #include "fuzz/fuzz_support.h"
 
 namespace qingyan {
@@ -32,227 +26,71 @@ namespace {
 
 using fuzz::Require;
 using testing::FakeFields;
+using testing::kSolution;
 
-// A calculator window as the fuzzer drives it; a fresh one for every input.
-class CalculatorUnderTest {
- public:
-  virtual ~CalculatorUnderTest() = default;
+// Steps of one input; enough to insert, solve and reset a few times over.
+constexpr int kMostSteps = 64;
+// Boxes typed into before one step.
+constexpr int kMostTypings = 3;
+// The longest run of digits in a generated number, and the longest raw text: a long paste.
+constexpr std::size_t kLongestDigits = 320;
+constexpr std::size_t kLongestRawText = 400;
 
-  // The boxes a student types into.
-  [[nodiscard]] virtual std::vector<FieldName> Inputs() const = 0;
-  // Every box of the window, inputs and outputs alike.
-  [[nodiscard]] virtual std::vector<FieldName> Boxes() const = 0;
-  [[nodiscard]] virtual std::size_t ButtonCount() const = 0;
-  virtual void Press(std::size_t button, FieldAccess& fields) = 0;
-  // A copy holding what the window keeps besides its boxes, such as running totals.
-  [[nodiscard]] virtual std::unique_ptr<CalculatorUnderTest> Snapshot() const = 0;
-  // Whether this keeps exactly what the snapshot kept.
-  [[nodiscard]] virtual bool SameState(const CalculatorUnderTest& snapshot) const = 0;
-  // Checks what a press that showed no error box did to the boxes.
-  virtual void CheckQuietPress(std::size_t button, const FakeFields& before,
-                               const FakeFields& after) const = 0;
+// One kind of calculator as the fuzzer knows it.
+struct KnownKind {
+  const CalculatorKind* kind;
+  // Every quantity a calculator of this kind has asked for, sorted: the boxes typed into.
+  std::vector<std::string> quantities;
+  std::string freshDigest;
+
+  void Learn(const FakeFields& fields) {
+    for (const std::string& quantity : fields.asked) {
+      const auto at = std::lower_bound(quantities.begin(), quantities.end(), quantity);
+      if (at == quantities.end() || *at != quantity) quantities.insert(at, quantity);
+    }
+  }
+
+  [[nodiscard]] bool Knows(QuantityId quantity) const {
+    return std::binary_search(quantities.begin(), quantities.end(), quantity);
+  }
 };
 
-// The reset button emptied its boxes and left the others alone.
-void CheckResetOf(std::span<const FieldName> reset, const FakeFields& before,
-                  const FakeFields& after) {
-  for (const auto& [box, text] : after.boxes()) {
-    if (std::find(reset.begin(), reset.end(), box) != reset.end()) {
-      Require(IsBlankField(text), "reset empties every box it resets");
-    } else {
-      Require(text == before.Text(box), "reset leaves other boxes alone");
-    }
-  }
-}
-
-// Only these boxes changed.
-void CheckOnlyChanged(std::initializer_list<FieldName> changing, const FakeFields& before,
-                      const FakeFields& after) {
-  for (const auto& [box, text] : after.boxes()) {
-    if (std::find(changing.begin(), changing.end(), box) == changing.end()) {
-      Require(text == before.Text(box), "a command changes only the boxes it writes");
-    }
-  }
-}
-
-// A table-driven calculator: its row buttons, then its reset button.
-class SolverUnderTest final : public CalculatorUnderTest {
- public:
-  explicit SolverUnderTest(const SolverCalculator& calculator) : calculator_(calculator) {}
-
-  [[nodiscard]] std::vector<FieldName> Inputs() const override {
-    std::vector<FieldName> inputs;
-    for (const QuantityField& quantity : calculator_.quantities) inputs.push_back(quantity.field);
-    return inputs;
-  }
-
-  [[nodiscard]] std::vector<FieldName> Boxes() const override {
-    std::vector<FieldName> boxes = Inputs();
-    boxes.push_back(calculator_.output);
-    boxes.insert(boxes.end(), calculator_.resetFields.begin(), calculator_.resetFields.end());
-    return boxes;
-  }
-
-  [[nodiscard]] std::size_t ButtonCount() const override { return calculator_.rows.size() + 1; }
-
-  void Press(std::size_t button, FieldAccess& fields) override {
-    if (button < calculator_.rows.size()) {
-      ComputeRow(calculator_, calculator_.rows[button], fields);
-    } else {
-      ClearFields(fields, calculator_.resetFields);
-    }
-  }
-
-  [[nodiscard]] std::unique_ptr<CalculatorUnderTest> Snapshot() const override {
-    return std::make_unique<SolverUnderTest>(calculator_);
-  }
-  [[nodiscard]] bool SameState(const CalculatorUnderTest&) const override { return true; }
-
-  void CheckQuietPress(std::size_t button, const FakeFields& before,
-                       const FakeFields& after) const override {
-    if (button < calculator_.rows.size()) {
-      CheckSolve(calculator_.rows[button], before, after);
-    } else {
-      CheckReset(before, after);
-    }
-  }
-
- private:
-  // The row solved for its first blank box, or did nothing when it had none.
-  void CheckSolve(const SolverRow& row, const FakeFields& before, const FakeFields& after) const {
-    const auto blank = std::find_if(row.dispatch.begin(), row.dispatch.end(),
-                                    [&](const SolveOperation* operation) {
-                                      return IsBlankField(before.Text(operation->target));
-                                    });
-    if (blank == row.dispatch.end()) {
-      Require(after.boxes() == before.boxes(), "a row without a blank box changes nothing");
-      return;
-    }
-    const FieldName target = (*blank)->target;
-    for (const auto& [box, text] : after.boxes()) {
-      if (box != target && box != calculator_.output) {
-        Require(text == before.Text(box), "a solve changes only its target and output boxes");
+// Learns the boxes a kind reads before any input runs, so that an input replayed alone types
+// into the same boxes as when it was found: every command runs on the boxes known so far, all
+// blank, all "1" and all "1" but one blank, until no new quantity turns up.
+void Explore(KnownKind& known) {
+  std::size_t knownBefore = 0;
+  do {
+    knownBefore = known.quantities.size();
+    const std::vector<std::string> quantities = known.quantities;
+    for (const std::string_view command : known.kind->commands) {
+      for (std::size_t blank = 0; blank <= quantities.size() + 1; ++blank) {
+        FakeFields fields;
+        for (std::size_t i = 0; i < quantities.size(); ++i) {
+          const bool isBlank = i == blank || blank == quantities.size() + 1;
+          fields.SetText(quantities[i], isBlank ? u"" : u"1");
+        }
+        known.kind->create()->Run(command, fields);
+        known.Learn(fields);
       }
     }
-    const std::u16string result = after.Text(target);
-    const auto value = ParseNumber(result);
-    Require(value.has_value(), "the target box holds a number ParseNumber reads back");
-    Require(FormatNumber(*value) == result, "the target box holds the number's shortest text");
-
-    const QuantityField& quantity =
-        *std::find_if(calculator_.quantities.begin(), calculator_.quantities.end(),
-                      [&](const QuantityField& q) { return q.field == target; });
-    const std::u16string lastLine =
-        Concat({kLineBreak, kTherefore, quantity.letter, u"=", result, quantity.unit});
-    Require(after.Text(calculator_.output).ends_with(lastLine),
-            "the worked solution ends with the result written into the target box");
-  }
-
-  void CheckReset(const FakeFields& before, const FakeFields& after) const {
-    CheckResetOf(calculator_.resetFields, before, after);
-  }
-
-  const SolverCalculator& calculator_;
-};
-
-// The quadratic equation: solve, then reset. It keeps nothing between presses.
-class QuadraticUnderTest final : public CalculatorUnderTest {
- public:
-  [[nodiscard]] std::vector<FieldName> Inputs() const override {
-    return {"Text1", "Text2", "Text3"};
-  }
-  [[nodiscard]] std::vector<FieldName> Boxes() const override {
-    return {"Text1", "Text2", "Text3", "Text4"};
-  }
-  [[nodiscard]] std::size_t ButtonCount() const override { return 2; }
-  void Press(std::size_t button, FieldAccess& fields) override {
-    if (button == 0) {
-      SolveQuadratic(fields);
-    } else {
-      ClearFields(fields, kQuadraticResetFields);
-    }
-  }
-  [[nodiscard]] std::unique_ptr<CalculatorUnderTest> Snapshot() const override {
-    return std::make_unique<QuadraticUnderTest>();
-  }
-  [[nodiscard]] bool SameState(const CalculatorUnderTest&) const override { return true; }
-  void CheckQuietPress(std::size_t button, const FakeFields& before,
-                       const FakeFields& after) const override {
-    if (button != 0) {
-      CheckResetOf(kQuadraticResetFields, before, after);
-      return;
-    }
-    CheckOnlyChanged({"Text4"}, before, after);
-    Require(after.Text("Text4").starts_with(u"∵a="), "the solution starts with the coefficients");
-  }
-};
-
-// The data-analysis window: insert, weighted mean, range, reset; its table is its state.
-class DataAnalysisUnderTest final : public CalculatorUnderTest {
- public:
-  [[nodiscard]] std::vector<FieldName> Inputs() const override { return {"Text1", "Text2"}; }
-  [[nodiscard]] std::vector<FieldName> Boxes() const override {
-    return {"Text1", "Text2", "Text3"};
-  }
-  [[nodiscard]] std::size_t ButtonCount() const override { return 4; }
-  void Press(std::size_t button, FieldAccess& fields) override {
-    switch (button) {
-      case 0:
-        table_.Insert(fields);
-        break;
-      case 1:
-        table_.ReportWeightedMean(fields);
-        break;
-      case 2:
-        table_.ReportRange(fields);
-        break;
-      default:
-        table_.Reset(fields);
-    }
-  }
-  [[nodiscard]] std::unique_ptr<CalculatorUnderTest> Snapshot() const override {
-    return std::make_unique<DataAnalysisUnderTest>(*this);
-  }
-  [[nodiscard]] bool SameState(const CalculatorUnderTest& snapshot) const override {
-    return table_ == dynamic_cast<const DataAnalysisUnderTest&>(snapshot).table_;
-  }
-  void CheckQuietPress(std::size_t button, const FakeFields& before,
-                       const FakeFields& after) const override {
-    if (button == 3) {
-      Require(table_ == DataAnalysis{}, "reset forgets every insert");
-      for (const auto& [box, text] : after.boxes()) Require(text.empty(), "reset empties the boxes");
-      return;
-    }
-    CheckOnlyChanged({"Text3"}, before, after);
-    const std::u16string log = after.Text("Text3");
-    Require(log.starts_with(before.Text("Text3")) && log.size() > before.Text("Text3").size(),
-            "a command appends to the log and keeps what it held");
-    Require(log.substr(before.Text("Text3").size()).starts_with(kLineBreak),
-            "every appended piece starts on a new line");
-  }
-
- private:
-  DataAnalysis table_;
-};
-
-using Factory = std::function<std::unique_ptr<CalculatorUnderTest>()>;
-
-Factory Solver(const SolverCalculator& calculator) {
-  return [&calculator] { return std::make_unique<SolverUnderTest>(calculator); };
+  } while (known.quantities.size() > knownBefore);
 }
 
-// Every calculator the fuzzer drives: a table-driven one is a Solver(...) line; one with its
-// own procedures is a CalculatorUnderTest of its own, whose Snapshot() copies its running totals.
-const Factory kCalculators[] = {
-    Solver(kDensityCalculator),
-    Solver(kMotionCalculator),
-    Solver(kBuoyancyCalculator),
-    Solver(kPressureCalculator),
-    Solver(kWorkPowerCalculator),
-    Solver(kPythagoreanCalculator),
-    [] { return std::make_unique<QuadraticUnderTest>(); },
-    [] { return std::make_unique<DataAnalysisUnderTest>(); },
-};
+// Every calculator, learnt once per run. The quantities keep growing should a later input make
+// a calculator ask for one that exploring did not.
+std::vector<KnownKind>& KnownKinds() {
+  static std::vector<KnownKind> kinds = [] {
+    std::vector<KnownKind> all;
+    for (const CalculatorKind& kind : Calculators()) {
+      KnownKind known{&kind, {}, kind.create()->StateDigest()};
+      Explore(known);
+      all.push_back(std::move(known));
+    }
+    return all;
+  }();
+  return kinds;
+}
 
 // Texts a student types or pastes: edge values of a double, blanks and near-numbers.
 constexpr std::u16string_view kTypicalTexts[] = {
@@ -263,12 +101,18 @@ constexpr std::u16string_view kTypicalTexts[] = {
     u"2",
     u"0.5",
     u"-3",
+    u" 1 ",
+    u"\u30001\u3000",
     u"1E+308",
     u"-1E+308",
     u"1E-320",
     u"-1E-320",
     u"4.9E-324",
+    u"2.4703282292062327E-324",
+    u"2.4703282292062328E-324",
     u"1.7976931348623157E+308",
+    u"1.7976931348623158E+308",
+    u"1.7976931348623159E+308",
     u"1.79769313486232E+308",
     u"1E+154",
     u"1E-162",
@@ -280,10 +124,19 @@ constexpr std::u16string_view kTypicalTexts[] = {
     u"1,5",
     u"inf",
     u"nan",
+    u"0x10",
     u"１２．５",
     u"－３",
     u"１Ｅ３０８",
 };
+
+// The largest double written out in full, 309 digits.
+std::u16string LargestDoubleInFull() {
+  char digits[400];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits),
+                                     std::numeric_limits<double>::max(), std::chars_format::fixed);
+  return {std::begin(digits), written.ptr};
+}
 
 // The full-width forms of digits, point, signs and E, as a Chinese input method types them.
 std::u16string FullWidth(std::u16string_view text) {
@@ -292,8 +145,8 @@ std::u16string FullWidth(std::u16string_view text) {
     if (unit >= u'0' && unit <= u'9') {
       wide.push_back(static_cast<char16_t>(u'０' + (unit - u'0')));
     } else {
-      constexpr std::u16string_view kAscii = u".+-E";
-      constexpr std::u16string_view kWide = u"．＋－Ｅ";
+      constexpr std::u16string_view kAscii = u".+-Ee";
+      constexpr std::u16string_view kWide = u"．＋－Ｅｅ";
       const std::size_t at = kAscii.find(unit);
       wide.push_back(at == std::u16string_view::npos ? unit : kWide[at]);
     }
@@ -301,40 +154,159 @@ std::u16string FullWidth(std::u16string_view text) {
   return wide;
 }
 
+std::u16string_view RandomSign(FuzzedDataProvider& data) {
+  constexpr std::u16string_view kSigns[] = {u"", u"+", u"-"};
+  return kSigns[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kSigns) - 1)];
+}
+
+// A run of digits as a long paste holds them: a few chosen digits, then one digit repeated,
+// such as "1000…0", "0.000…01" or "999…9" with hundreds of digits.
+std::u16string LongDigits(FuzzedDataProvider& data) {
+  std::u16string digits;
+  const auto chosen = data.ConsumeIntegralInRange<std::size_t>(0, 8);
+  for (std::size_t i = 0; i < chosen; ++i) {
+    digits.push_back(static_cast<char16_t>(u'0' + data.ConsumeIntegralInRange(0, 9)));
+  }
+  const auto repeated = data.ConsumeIntegralInRange<std::size_t>(0, kLongestDigits);
+  digits.append(repeated, static_cast<char16_t>(u'0' + data.ConsumeIntegralInRange(0, 9)));
+  return digits;
+}
+
+// A number with long digit runs: a long mantissa, a long fraction, a long exponent or all three.
+std::u16string LongNumber(FuzzedDataProvider& data) {
+  std::u16string text = Concat({RandomSign(data), LongDigits(data)});
+  if (data.ConsumeBool()) text += Concat({u".", LongDigits(data)});
+  if (data.ConsumeBool()) text += Concat({u"E", RandomSign(data), LongDigits(data)});
+  return text;
+}
+
 std::u16string RandomText(FuzzedDataProvider& data) {
-  switch (data.ConsumeIntegralInRange(0, 3)) {
+  switch (data.ConsumeIntegralInRange(0, 5)) {
     case 0:
       return std::u16string(
           kTypicalTexts[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kTypicalTexts) - 1)]);
     case 1: {  // a number of any magnitude, perhaps in full-width forms
-      const std::string number = std::to_string(data.ConsumeIntegral<std::int32_t>()) + "E" +
-                                 std::to_string(data.ConsumeIntegralInRange(-340, 320));
+      const auto mantissa = data.ConsumeIntegral<std::int32_t>();
+      const auto exponent = data.ConsumeIntegralInRange(-340, 320);
+      const std::string number = std::to_string(mantissa) + "E" + std::to_string(exponent);
       const std::u16string text(number.begin(), number.end());
       return data.ConsumeBool() ? FullWidth(text) : text;
     }
     case 2:
       return FormatNumber(data.ConsumeFloatingPoint<double>());
+    case 3: {
+      const std::u16string text = LongNumber(data);
+      return data.ConsumeBool() ? FullWidth(text) : text;
+    }
+    case 4: {  // the largest double in full, perhaps nudged past it or scaled down
+      static const std::u16string kLargest = LargestDoubleInFull();
+      return Concat({RandomSign(data), kLargest, data.ConsumeBool() ? u".5" : u"",
+                     data.ConsumeBool() ? u"E-1" : u""});
+    }
     default:
-      return fuzz::Utf16FromUtf8(data.ConsumeRandomLengthString(24));
+      return fuzz::Utf16FromUtf8(data.ConsumeRandomLengthString(kLongestRawText));
   }
 }
 
-// Presses a button and checks what it did against the boxes and state before it.
-void PressAndCheck(CalculatorUnderTest& calculator, std::size_t button, FakeFields& fields) {
-  const FakeFields before = fields;
-  const std::unique_ptr<CalculatorUnderTest> snapshot = calculator.Snapshot();
-  calculator.Press(button, fields);
-  Require(fields.errors.size() <= before.errors.size() + 1, "a press shows one error box at most");
-  if (fields.errors.size() == before.errors.size()) {
-    calculator.CheckQuietPress(button, before, fields);
+// Whether the text is a unit as solutions write them: a letter, then letters, digits, ^ or /.
+bool IsUnit(std::u16string_view text) {
+  const auto isLetter = [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  };
+  return !text.empty() && isLetter(text.front()) &&
+         std::all_of(text.begin(), text.end(), [&](char16_t c) {
+           return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'^' || c == u'/';
+         });
+}
+
+// Whether the line ends by stating the value: its text, not the tail of a longer number, then
+// at most a unit. A unit may hold digits, so every place the value text occurs is tried.
+bool StatesValue(std::u16string_view line, std::u16string_view valueText) {
+  constexpr std::u16string_view kNumberCharacters = u"0123456789.+-Ee";
+  for (std::size_t at = line.find(valueText); at != std::u16string_view::npos;
+       at = line.find(valueText, at + 1)) {
+    const bool wholeNumber =
+        at == 0 || kNumberCharacters.find(line[at - 1]) == std::u16string_view::npos;
+    const std::u16string_view rest = line.substr(at + valueText.size());
+    if (wholeNumber && (rest.empty() || IsUnit(rest))) return true;
+  }
+  return false;
+}
+
+// Checks of what a solution carries, whichever window shows it and however: every check of a
+// solution's value against itself belongs here.
+void CheckSolution(const Solution& solution) {
+  if (solution.found.empty()) return;
+  const auto readBack = ParseNumber(solution.valueText);
+  Require(readBack.has_value() && *readBack == RoundThroughText(solution.value),
+          "the value text reads back as the value rounded through its text");
+  Require(FormatNumber(solution.value) == solution.valueText,
+          "the value text is the value's shortest text");
+}
+
+// The boxes other than the solution's found box and the solution box are as they were.
+void CheckOnlySolutionBoxesChanged(const Solution& solution, const FakeFields& before,
+                                   const FakeFields& after) {
+  for (const auto& [box, text] : after.boxes()) {
+    if (box != kSolution && box != solution.found) {
+      Require(text == before.Text(box),
+              "a solution changes only its found box and the solution box");
+    }
+  }
+}
+
+// What showing a solution did to the boxes.
+void CheckShown(const Solution& solution, const FakeFields& before, const FakeFields& after) {
+  CheckOnlySolutionBoxesChanged(solution, before, after);
+  const std::u16string& output = after.boxes().at(kSolution);
+  if (solution.appends) {
+    const std::u16string& log = before.boxes().at(kSolution);
+    Require(output.starts_with(log), "an appending solution keeps what the solution box held");
+    Require(output.substr(log.size()).starts_with(kLineBreak),
+            "every appended piece starts on a new line");
     return;
   }
-  Require(fields.boxes() == before.boxes(), "an error box leaves every box as it was");
-  Require(calculator.SameState(*snapshot), "an error box leaves every running total as it was");
-  const FieldName culprit = fields.errors.back().culprit;
-  const auto inputs = calculator.Inputs();
-  Require(culprit.empty() || std::find(inputs.begin(), inputs.end(), culprit) != inputs.end(),
-          "an error box points at an input box or at none");
+  if (solution.found.empty()) return;
+  const std::size_t lastLineStart = output.rfind(kLineBreak);
+  const std::u16string_view lastLine = std::u16string_view(output).substr(
+      lastLineStart == std::u16string::npos ? 0 : lastLineStart + kLineBreak.size());
+  Require(StatesValue(lastLine, solution.valueText),
+          "the solution's last line states the value written into its found box");
+}
+
+// Runs one command as the window does and checks the outcome against the boxes and the state
+// before it.
+void RunAndCheck(KnownKind& known, Calculator& calculator, std::string_view command,
+                 FakeFields& fields) {
+  const FakeFields before = fields;
+  const std::string digestBefore = calculator.StateDigest();
+  const Outcome outcome = calculator.Run(command, fields);
+  known.Learn(fields);
+  fields.Show(outcome);
+  if (!outcome) {
+    Require(fields.boxes() == before.boxes(), "a failure changes no box");
+    Require(calculator.StateDigest() == digestBefore, "a failure leaves the state as it was");
+    Require(!outcome.error().prompt.empty(), "a failure has a message");
+    const QuantityId culprit = outcome.error().culprit;
+    Require(culprit.empty() || known.Knows(culprit),
+            "a failure points at a quantity the calculator asks for, or at none");
+    return;
+  }
+  if (outcome->empty()) {
+    Require(fields.boxes() == before.boxes(), "an empty solution changes no box");
+    Require(calculator.StateDigest() == digestBefore, "an empty solution changes no state");
+    return;
+  }
+  CheckSolution(*outcome);
+  CheckShown(*outcome, before, fields);
+}
+
+// The reset button: the calculator forgets everything and every box is emptied.
+void ResetAndCheck(const KnownKind& known, Calculator& calculator, FakeFields& fields) {
+  calculator.Reset();
+  for (const auto& box : fields.boxes()) fields.SetText(box.first, u"");
+  Require(calculator.StateDigest() == known.freshDigest,
+          "reset leaves the state of a fresh calculator");
 }
 
 }  // namespace
@@ -342,25 +314,31 @@ void PressAndCheck(CalculatorUnderTest& calculator, std::size_t button, FakeFiel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qingyan;
-  constexpr int kMostActions = 64;
   FuzzedDataProvider provider(data, size);
+  std::vector<KnownKind>& kinds = KnownKinds();
   // One byte whatever the number of calculators, so that a seed keeps its calculator.
-  const auto& factory =
-      kCalculators[provider.ConsumeIntegral<std::uint8_t>() % std::size(kCalculators)];
-  const std::unique_ptr<CalculatorUnderTest> calculator = factory();
-  const std::vector<FieldName> inputs = calculator->Inputs();
+  KnownKind& known = kinds[provider.ConsumeIntegral<std::uint8_t>() % kinds.size()];
+  const std::unique_ptr<Calculator> calculator = known.kind->create();
+  const std::size_t commandCount = known.kind->commands.size();
 
+  // A fresh window: every box it is known to have, empty.
   FakeFields fields;
-  for (const FieldName box : calculator->Boxes()) fields.SetText(box, u"");
-  for (int action = 0; action < kMostActions && provider.remaining_bytes() > 0; ++action) {
-    if (provider.ConsumeBool()) {
-      const FieldName box =
-          inputs[provider.ConsumeIntegralInRange<std::size_t>(0, inputs.size() - 1)];
+  for (const std::string& quantity : known.quantities) fields.SetText(quantity, u"");
+  fields.SetText(kSolution, u"");
+  for (int step = 0; step < kMostSteps && provider.remaining_bytes() > 0; ++step) {
+    const int typings =
+        known.quantities.empty() ? 0 : provider.ConsumeIntegralInRange(0, kMostTypings);
+    for (int typing = 0; typing < typings; ++typing) {
+      const std::string& box = known.quantities[provider.ConsumeIntegralInRange<std::size_t>(
+          0, known.quantities.size() - 1)];
       fields.SetText(box, RandomText(provider));
+    }
+    // Commands three times as likely as the reset button, so that inputs build up state.
+    const auto action = provider.ConsumeIntegralInRange<std::size_t>(0, 3 * commandCount);
+    if (action < 3 * commandCount) {
+      RunAndCheck(known, *calculator, known.kind->commands[action % commandCount], fields);
     } else {
-      PressAndCheck(*calculator,
-                    provider.ConsumeIntegralInRange<std::size_t>(0, calculator->ButtonCount() - 1),
-                    fields);
+      ResetAndCheck(known, *calculator, fields);
     }
   }
   return 0;
