@@ -29,6 +29,8 @@ struct Solution {
   std::vector<std::u16string> lines;
   // Whether the lines go below what the output box holds instead of replacing it.
   bool appends = false;
+  // The exact answer as the side panel shows it: "精确值：p=10/3"; empty when there is none.
+  std::u16string exactLine;
 
   [[nodiscard]] bool empty() const { return lines.empty(); }
   // The text for the output box: the lines joined with CR LF; appended lines each start a new
@@ -61,6 +63,8 @@ class Calculator {
 struct CalculatorKind {
   std::string_view id;
   std::span<const std::string_view> commands;
+  // The formula with what each letter means, shown in the side panel before the first solve.
+  std::u16string_view legend;
   std::unique_ptr<Calculator> (*create)();
 };
 

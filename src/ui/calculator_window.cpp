@@ -1,16 +1,21 @@
 #include "ui/calculator_window.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
+#include <QToolButton>
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <new>
 
 #include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/side_panel.h"
 #include "ui/text.h"
 #include "ui/window_registry.h"
 
@@ -41,13 +46,43 @@ class BoxTexts final : public InputTexts {
 };
 
 const QString kSolutionBox = QStringLiteral("solutionText");
+const QString kPanelShownKey = QStringLiteral("calculators/panelShown");
 
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind,
                                    FormSetup setUpForm)
-    : RegisteredWindow(desktop), calculator_(kind.create()) {
-  setUpForm(*this);
+    : RegisteredWindow(desktop),
+      calculator_(kind.create()),
+      kind_(kind),
+      form_(new QWidget(this)),
+      panelToggle_(new QToolButton(this)) {
+  setUpForm(*form_);
+  setWindowTitle(form_->windowTitle());
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(form_, 0, Qt::AlignTop);
+
+  panelToggle_->setObjectName(QStringLiteral("panelToggle"));
+  panelToggle_->setText(QStringLiteral("图\n解"));
+  panelToggle_->setAccessibleName(QStringLiteral("图解"));
+  panelToggle_->setToolTip(QStringLiteral("显示或隐藏图解（F2）"));
+  panelToggle_->setCheckable(true);
+  panelToggle_->setFocusPolicy(Qt::StrongFocus);
+  panelToggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  layout->addWidget(panelToggle_);
+  connect(panelToggle_, &QToolButton::toggled, this, [this](bool shown) {
+    SetPanelShown(shown);
+    ProgramSettings().setValue(kPanelShownKey, shown);
+  });
+  auto* toggleKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(toggleKey, &QShortcut::activated, panelToggle_, &QToolButton::toggle);
+  const bool shown = ProgramSettings().value(kPanelShownKey, true).toBool();
+  panelToggle_->setChecked(shown);
+  SetPanelShown(shown);
+
   for (const std::string_view command : kind.commands) {
     auto* button = findChild<QPushButton*>(Name(command, "Button"));
     Q_ASSERT_X(button != nullptr, "CalculatorWindow", command.data());
@@ -56,6 +91,15 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   }
   connect(findChild<QPushButton*>(QStringLiteral("resetButton")), &QPushButton::clicked, this,
           [this] { Guarded([this] { Reset(); }); });
+}
+
+void CalculatorWindow::SetPanelShown(bool shown) {
+  if (shown && panel_ == nullptr) {
+    panel_ = new SidePanel(kind_.legend, form_->height(), this);
+    panel_->ShowExactLine(exactLine_);
+    layout()->addWidget(panel_);
+  }
+  if (panel_ != nullptr) panel_->setVisible(shown);
 }
 
 void CalculatorWindow::Guarded(const std::function<void()>& action) {
@@ -79,6 +123,10 @@ void CalculatorWindow::RunCommand(std::string_view command) {
 
 void CalculatorWindow::Present(const Solution& solution) {
   if (solution.empty()) return;
+  if (!solution.exactLine.empty() || !solution.appends) {
+    exactLine_ = solution.exactLine;
+    if (panel_ != nullptr) panel_->ShowExactLine(exactLine_);
+  }
   if (!solution.found.empty()) {
     qobject_cast<QLineEdit*>(BoxOf(solution.found))->setText(ToQString(solution.valueText));
   }
@@ -111,6 +159,8 @@ void CalculatorWindow::Refuse(const Failure& failure) {
 
 void CalculatorWindow::Reset() {
   calculator_->Reset();
+  exactLine_.clear();
+  if (panel_ != nullptr) panel_->ShowExactLine(exactLine_);
   for (auto* line : findChildren<QLineEdit*>()) line->clear();
   for (auto* area : findChildren<QPlainTextEdit*>()) area->clear();
 }

@@ -8,8 +8,11 @@
 #include "ui/registered_window.h"
 
 class QPushButton;
+class QToolButton;
 
 namespace qingyan::ui {
+
+class SidePanel;
 
 // Lays out a calculator window from its Designer form.
 using FormSetup = void (*)(QWidget& window);
@@ -18,6 +21,10 @@ using FormSetup = void (*)(QWidget& window);
 // window's boxes, and the window shows what comes back, a solution or an error box. It is the
 // only code that reads and writes the boxes. Closing it brings the main menu back. As in a
 // dialog, Enter presses the focused button, or else the form's default button.
+//
+// The designed form keeps its place and size; at its right a toggle (and F2) shows or hides the
+// side panel "图解" with the exact answer. The panel is built when first shown, and whether it
+// is shown is remembered across runs.
 class CalculatorWindow : public RegisteredWindow {
  public:
   CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind, FormSetup setUpForm);
@@ -31,12 +38,19 @@ class CalculatorWindow : public RegisteredWindow {
   void Present(const Solution& solution);
   void Refuse(const Failure& failure);
   void Reset();
+  void SetPanelShown(bool shown);
   // Runs the action; no exception leaves it: an unexpected one is reported in the error box.
   void Guarded(const std::function<void()>& action);
   [[nodiscard]] QWidget* BoxOf(QuantityId quantity) const;
   [[nodiscard]] QPushButton* ButtonPressedBy(const QKeyEvent& event) const;
 
   std::unique_ptr<Calculator> calculator_;
+  const CalculatorKind& kind_;
+  QWidget* form_;
+  QToolButton* panelToggle_;
+  SidePanel* panel_ = nullptr;
+  // What the panel shows, kept while it is hidden or not yet built.
+  std::u16string exactLine_;
 };
 
 }  // namespace qingyan::ui

@@ -1,0 +1,10 @@
+#include "ui/settings.h"
+
+namespace qingyan::ui {
+
+QSettings ProgramSettings() {
+  return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("qingyan-xinghe"),
+          QStringLiteral("qingyan-xinghe")};
+}
+
+}  // namespace qingyan::ui
