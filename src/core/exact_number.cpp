@@ -42,7 +42,7 @@ const std::vector<unsigned long>& SmallPrimes() {
 }
 
 std::u16string FromAscii(const std::string& ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
+  return {ascii.begin(), ascii.end()};
 }
 
 // The exponent after the E of a validated number. Reading stops once its magnitude passes
@@ -359,14 +359,15 @@ ExactText ExactQuadraticRoots(std::u16string_view a, std::u16string_view b, std:
   if (sgn(discriminant) < 0) return std::u16string(u"没有实数根");
   if (sgn(discriminant) == 0) {
     const ExactText root = ExactValueText(mpq_class(minusB / twoA));
-    if (!root) return root;
+    if (!root) return Unexpected<NoExactText>{root.error()};
     return u"x=" + *root;
   }
   const QuadraticSurd root = ExactSquareRoot(discriminant);
   const ExactText first = ExactValueText(RootOver(minusB, root, twoA));
   const ExactText second = ExactValueText(RootOver(minusB, Negated(root), twoA));
-  if (!first) return first;
-  if (!second) return second;
+  for (const ExactText* text : {&first, &second}) {
+    if (!*text) return Unexpected<NoExactText>{text->error()};
+  }
   return u"x=" + *first + u"或x=" + *second;
 }
 

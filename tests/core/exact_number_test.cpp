@@ -294,13 +294,14 @@ TEST(ExactQuadraticRoots, ConvertToDoublesWithoutCancellation) {
   EXPECT_DOUBLE_EQ(ToDouble(ExactSquareRoot(Exact(u"2e600"))), std::sqrt(2.0) * 1e300);
 }
 
+// Two sides as typed, in the order the helper takes them, and the side it gives.
 struct SidesCase {
   std::u16string first, second;
   std::u16string side;
 };
 
 TEST(ExactHypotenuse, SimplifiesTheRoot) {
-  for (const auto& [first, second, side] :
+  for (const SidesCase& sides :
        std::vector<SidesCase>{{u"4", u"5", u"√41"},
                               {u"2", u"6", u"2√10"},
                               {u"3", u"4", u"5"},
@@ -311,13 +312,13 @@ TEST(ExactHypotenuse, SimplifiesTheRoot) {
                               {u"1.5", u"2", u"2.5"},
                               {u"1e300", u"1e300", std::u16string(kTooLong)},
                               {u"1e-99999999", u"1", std::u16string(kTooLong)}}) {
-    EXPECT_EQ(Shown(ExactHypotenuse(first, second)), side)
-        << ::testing::PrintToString(first) << ", " << ::testing::PrintToString(second);
+    EXPECT_EQ(Shown(ExactHypotenuse(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
   }
 }
 
 TEST(ExactLeg, SimplifiesTheRootAndRefusesAShortHypotenuse) {
-  for (const auto& [leg, hypotenuse, side] :
+  for (const SidesCase& sides :
        std::vector<SidesCase>{{u"3", u"5", u"4"},
                               {u"1", u"2", u"√3"},
                               {u"2", u"7", u"3√5"},
@@ -327,8 +328,8 @@ TEST(ExactLeg, SimplifiesTheRootAndRefusesAShortHypotenuse) {
                               {u"5", u"3", std::u16string(kUndefined)},
                               // equal as doubles, but exactly the hypotenuse is shorter
                               {u"1.00000000000000001", u"1", std::u16string(kUndefined)}}) {
-    EXPECT_EQ(Shown(ExactLeg(leg, hypotenuse)), side)
-        << ::testing::PrintToString(leg) << ", " << ::testing::PrintToString(hypotenuse);
+    EXPECT_EQ(Shown(ExactLeg(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
   }
 }
 
