@@ -77,6 +77,15 @@ ExactText Limited(std::u16string text) {
   return text;
 }
 
+// A double within one unit in the last place of x, infinite or 0 beyond double range.
+double NearestDouble(const mpf_class& x) {
+  long exponent = 0;
+  const double mantissa = mpf_get_d_2exp(&exponent, x.get_mpf_t());
+  // Far beyond double range either way, so the clamp changes no result.
+  constexpr long kBeyondRange = 100000;
+  return std::ldexp(mantissa, static_cast<int>(std::clamp(exponent, -kBeyondRange, kBeyondRange)));
+}
+
 // (-b ± √D) ÷ 2a, with signedRoot = ±√D.
 QuadraticSurd RootOver(const mpq_class& minusB, const QuadraticSurd& signedRoot,
                        const mpq_class& twoA) {
@@ -240,19 +249,6 @@ std::u16string FormatExact(const QuadraticSurd& x) {
   const std::u16string sum = FromAscii(p.get_str()) + (sgn(q) < 0 ? u"-" : u"+") + rootTerm(q);
   return common == 1 ? sum : u"(" + sum + u")/" + FromAscii(common.get_str());
 }
-
-namespace {
-
-// A double within one unit in the last place of x, infinite or 0 beyond double range.
-double NearestDouble(const mpf_class& x) {
-  long exponent = 0;
-  const double mantissa = mpf_get_d_2exp(&exponent, x.get_mpf_t());
-  // Far beyond double range either way, so the clamp changes no result.
-  constexpr long kBeyondRange = 100000;
-  return std::ldexp(mantissa, static_cast<int>(std::clamp(exponent, -kBeyondRange, kBeyondRange)));
-}
-
-}  // namespace
 
 double ToDouble(const mpq_class& x) {
   const double near = NearestDouble(mpf_class(x, kConversionPrecision));

@@ -13,9 +13,9 @@ enum class NumberError { kNotANumber, kOutOfRange };
 // True only for the empty text: a box holding a blank is not blank.
 bool IsBlankField(std::u16string_view text);
 
-// The text of a whole box as an ASCII number, the surrounding blanks trimmed, when
-// ParseNumber accepts it: "　－１２．５ｅ３" gives "-12.5e3". Its grammar, sign, digits with at
-// most one point, then an optional exponent, is the one ParseNumber reads; nullopt otherwise.
+// The whole text of a box as an ASCII number, its surrounding blanks trimmed, when it has the
+// form ParseNumber reads, whatever its range: "　－１２．５ｅ３" gives "-12.5e3"; nullopt for
+// any other text.
 std::optional<std::string> NumberAscii(std::u16string_view text);
 
 // Reads a whole box as a number: surrounding blanks (space, tab, ideographic space), an
