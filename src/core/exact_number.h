@@ -20,8 +20,8 @@ enum class ExactError {
 };
 
 // A typed number whose exact numerator or denominator, as typed, has more digits than this
-// gives kTooLarge instead of being built: "1e-99999999" is a valid number, but neither its
-// exact value nor anything computed from it could ever be shown.
+// gives kTooLarge instead of being built: "1e-99999999" is a valid number whose exact value
+// could never be shown, and the helpers count any answer computed from it as too long.
 inline constexpr std::size_t kMaxTypedDigits = 2000;
 
 // The exact value of the decimal the student typed (3.2E5, -0.125, "１２．５"), not of the
