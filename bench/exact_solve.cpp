@@ -2,7 +2,7 @@
 // 15-digit mantissas far out in the exponent range, and over inputs at the limit of what is read
 // exactly. Prints the median and the worst time of one solve per calculator, in microseconds of
 // processor time, each solve's time the median of its repeats.
-//   cmake --build build --target exact_bench && build/bench/exact_bench
+//   cmake --build build --target exact_bench && build/exact_bench
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
