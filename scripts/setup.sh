@@ -10,6 +10,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   qt6-webengine-dev xdg-utils
+  libgmp-dev
   googletest libgtest-dev
   fonts-wqy-microhei
   dpkg-dev desktop-file-utils appstream xvfb xdotool

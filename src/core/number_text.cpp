@@ -127,21 +127,25 @@ bool IsBlankField(std::u16string_view text) {
   return text.empty();
 }
 
-Expected<double, NumberError> ParseNumber(std::u16string_view text) {
+std::optional<std::string> NumberAscii(std::u16string_view text) {
   std::string ascii;
   ascii.reserve(text.size());
   for (const char16_t unit : text) {
     const auto c = ToNumberAscii(unit);
-    if (!c) return Unexpected<NumberError>{NumberError::kNotANumber};
+    if (!c) return std::nullopt;
     ascii.push_back(*c);
   }
   std::string_view trimmed = ascii;
   while (!trimmed.empty() && IsBlank(trimmed.front())) trimmed.remove_prefix(1);
   while (!trimmed.empty() && IsBlank(trimmed.back())) trimmed.remove_suffix(1);
-  if (trimmed.empty() || ScanNumber(trimmed) != trimmed.size()) {
-    return Unexpected<NumberError>{NumberError::kNotANumber};
-  }
-  const Converted converted = Convert(trimmed);
+  if (trimmed.empty() || ScanNumber(trimmed) != trimmed.size()) return std::nullopt;
+  return std::string(trimmed);
+}
+
+Expected<double, NumberError> ParseNumber(std::u16string_view text) {
+  const std::optional<std::string> ascii = NumberAscii(text);
+  if (!ascii) return Unexpected<NumberError>{NumberError::kNotANumber};
+  const Converted converted = Convert(*ascii);
   if (converted.overflow) return Unexpected<NumberError>{NumberError::kOutOfRange};
   return converted.value;
 }

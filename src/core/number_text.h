@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ enum class NumberError { kNotANumber, kOutOfRange };
 
 // True only for the empty text: a box holding a blank is not blank.
 bool IsBlankField(std::u16string_view text);
+
+// The whole text of a box as an ASCII number, its surrounding blanks trimmed, when it has the
+// form ParseNumber reads, whatever its range: "　－１２．５ｅ３" gives "-12.5e3"; nullopt for
+// any other text.
+std::optional<std::string> NumberAscii(std::u16string_view text);
 
 // Reads a whole box as a number: surrounding blanks (space, tab, ideographic space), an
 // optional sign, digits with at most one point, an optional exponent. The full-width digits,

@@ -1,0 +1,396 @@
+#include "exact_number.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "number_text.h"
+
+namespace qingyan {
+namespace {
+
+// Square factors are looked for among the primes below this bound only: enough to simplify
+// every radicand a student meets in full, and few enough that a radicand of thousands of digits
+// is searched well within a millisecond.
+constexpr unsigned long kTrialDivisionBound = 10000;
+
+// Bits carried when a value is turned into a double: far more than a double's 53, so that
+// the one rounding to 53 bits decides the result.
+constexpr mp_bitcnt_t kConversionPrecision = 128;
+
+// The primes below kTrialDivisionBound, by the sieve of Eratosthenes.
+const std::vector<unsigned long>& SmallPrimes() {
+  static const std::vector<unsigned long> primes = [] {
+    std::vector<bool> composite(kTrialDivisionBound, false);
+    std::vector<unsigned long> found;
+    for (unsigned long n = 2; n < kTrialDivisionBound; ++n) {
+      if (composite[n]) continue;
+      found.push_back(n);
+      for (unsigned long multiple = n * n; multiple < kTrialDivisionBound; multiple += n) {
+        composite[multiple] = true;
+      }
+    }
+    return found;
+  }();
+  return primes;
+}
+
+std::u16string FromAscii(const std::string& ascii) {
+  return {ascii.begin(), ascii.end()};
+}
+
+// The exponent after the E of a validated number. Reading stops once its magnitude passes
+// saturation, which the caller puts beyond any magnitude the mantissa's digits can offset.
+long long ReadExponent(std::string_view exponent, long long saturation) {
+  const bool negative = exponent.front() == '-';
+  if (negative || exponent.front() == '+') exponent.remove_prefix(1);
+  long long magnitude = 0;
+  for (const char digit : exponent) {
+    if (magnitude > saturation) break;
+    magnitude = magnitude * 10 + (digit - '0');
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+// The number of decimal digits of n, or one more.
+std::size_t DigitsAtMost(const mpz_class& n) {
+  return mpz_sizeinbase(n.get_mpz_t(), 10);
+}
+
+// Whether the text of a number with these parts certainly has more than kMaxExactTextLength
+// characters: each part's digits appear in it, or (a denominator of a terminating decimal) at
+// least as many places after the point.
+bool CertainlyTooLong(std::initializer_list<const mpz_class*> parts) {
+  return std::any_of(parts.begin(), parts.end(), [](const mpz_class* part) {
+    return DigitsAtMost(*part) > kMaxExactTextLength + 2;
+  });
+}
+
+ExactText Limited(std::u16string text) {
+  if (text.size() > kMaxExactTextLength) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  return text;
+}
+
+// A double within one unit in the last place of x, infinite or 0 beyond double range.
+double NearestDouble(const mpf_class& x) {
+  long exponent = 0;
+  const double mantissa = mpf_get_d_2exp(&exponent, x.get_mpf_t());
+  // Far beyond double range either way, so the clamp changes no result.
+  constexpr long kBeyondRange = 100000;
+  return std::ldexp(mantissa, static_cast<int>(std::clamp(exponent, -kBeyondRange, kBeyondRange)));
+}
+
+// (-b ± √D) ÷ 2a, with signedRoot = ±√D.
+QuadraticSurd RootOver(const mpq_class& minusB, const QuadraticSurd& signedRoot,
+                       const mpq_class& twoA) {
+  return {(minusB + signedRoot.rational) / twoA, signedRoot.coefficient / twoA,
+          signedRoot.radicand};
+}
+
+QuadraticSurd Negated(const QuadraticSurd& x) {
+  return {-x.rational, -x.coefficient, x.radicand};
+}
+
+using ExactValue = Expected<mpq_class, NoExactText>;
+
+// A typed text for a helper: one too large to read is too long to show.
+ExactValue Read(std::u16string_view typed) {
+  auto value = ExactFromText(typed);
+  if (value) return *value;
+  return Unexpected<NoExactText>{value.error() == ExactError::kTooLarge ? NoExactText::kTooLong
+                                                                        : NoExactText::kUndefined};
+}
+
+// Reads every text, or gives the first failure.
+template <std::size_t N>
+Expected<std::array<mpq_class, N>, NoExactText> ReadAll(
+    const std::array<std::u16string_view, N>& typed) {
+  std::array<mpq_class, N> values;
+  for (std::size_t i = 0; i < N; ++i) {
+    const ExactValue value = Read(typed[i]);
+    if (!value) return Unexpected<NoExactText>{value.error()};
+    values[i] = *value;
+  }
+  return values;
+}
+
+ExactText Undefined() {
+  return Unexpected<NoExactText>{NoExactText::kUndefined};
+}
+
+}  // namespace
+
+Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed) {
+  const std::optional<std::string> ascii = NumberAscii(typed);
+  if (!ascii) return Unexpected<ExactError>{ExactError::kNotANumber};
+  std::string_view text = *ascii;
+  const bool negative = text.front() == '-';
+  if (negative || text.front() == '+') text.remove_prefix(1);
+
+  const std::size_t exponentAt = text.find_first_of("eE");
+  std::string digits;
+  long long fractionDigits = 0;
+  bool afterPoint = false;
+  for (const char c : text.substr(0, exponentAt)) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    digits.push_back(c);
+    if (afterPoint) ++fractionDigits;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return mpq_class(0);
+  const std::size_t last = digits.find_last_not_of('0');
+  const auto significantDigits = static_cast<long long>(last + 1 - first);
+  const auto trailingZeros = static_cast<long long>(digits.size() - 1 - last);
+
+  // The value is significand × 10^scale.
+  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
+  const long long exponent = exponentAt == std::string_view::npos
+                                 ? 0
+                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
+  const long long scale = exponent + trailingZeros - fractionDigits;
+  const long long numeratorDigits = significantDigits + std::max(scale, 0LL);
+  const long long denominatorDigits = 1 + std::max(-scale, 0LL);
+  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
+    return Unexpected<ExactError>{ExactError::kTooLarge};
+  }
+
+  mpz_class numerator(digits.substr(first, static_cast<std::size_t>(significantDigits)), 10);
+  if (negative) numerator = -numerator;
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(scale)));
+  if (scale >= 0) return mpq_class(numerator * power);
+  mpq_class value(numerator, power);
+  value.canonicalize();
+  return value;
+}
+
+QuadraticSurd ExactSquareRoot(const mpq_class& nonNegative) {
+  if (sgn(nonNegative) == 0) return {};
+  // √(n/d) = √(n·d)/d; n·d = outside²·inside once every square factor found is taken out.
+  mpz_class cofactor = nonNegative.get_num() * nonNegative.get_den();
+  mpz_class outside = 1;
+  mpz_class inside = 1;
+  mpz_class prime;
+  for (const unsigned long p : SmallPrimes()) {
+    // With no factor below p left, a cofactor below p² is 1 or a prime.
+    if (mpz_cmp_ui(cofactor.get_mpz_t(), p * p) < 0) break;
+    if (!mpz_divisible_ui_p(cofactor.get_mpz_t(), p)) continue;
+    prime = p;
+    const mp_bitcnt_t multiplicity =
+        mpz_remove(cofactor.get_mpz_t(), cofactor.get_mpz_t(), prime.get_mpz_t());
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), p, multiplicity / 2);
+    outside *= power;
+    if (multiplicity % 2 == 1) inside *= p;
+  }
+  if (mpz_perfect_square_p(cofactor.get_mpz_t()) != 0) {
+    outside *= sqrt(cofactor);
+  } else {
+    inside *= cofactor;
+  }
+  mpq_class coefficient(outside, nonNegative.get_den());
+  coefficient.canonicalize();
+  if (inside == 1) return {coefficient, 0, 1};
+  return {0, coefficient, inside};
+}
+
+std::u16string FormatExact(const mpq_class& x) {
+  const mpz_class& numerator = x.get_num();
+  const mpz_class& denominator = x.get_den();
+  if (denominator == 1) return FromAscii(numerator.get_str());
+  mpz_class rest = denominator;
+  mpz_class two = 2;
+  mpz_class five = 5;
+  const mp_bitcnt_t twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), two.get_mpz_t());
+  const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+  if (rest != 1) return FromAscii(numerator.get_str() + "/" + denominator.get_str());
+
+  // A terminating decimal: n/(2^a·5^b) = n·2^(k-a)·5^(k-b) / 10^k with k = max(a, b). The
+  // last digit is not 0, as n is prime to the factor of 2 or 5 that decides k.
+  const mp_bitcnt_t places = std::max(twos, fives);
+  mpz_class scale2;
+  mpz_class scale5;
+  mpz_ui_pow_ui(scale2.get_mpz_t(), 2, places - twos);
+  mpz_ui_pow_ui(scale5.get_mpz_t(), 5, places - fives);
+  const mpz_class scaled = abs(numerator) * scale2 * scale5;
+  std::string digits = scaled.get_str();
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  digits.insert(digits.size() - places, 1, '.');
+  return FromAscii((sgn(numerator) < 0 ? "-" : "") + digits);
+}
+
+std::u16string FormatExact(const QuadraticSurd& x) {
+  if (sgn(x.coefficient) == 0) return FormatExact(x.rational);
+  const std::u16string root = u"√" + FromAscii(x.radicand.get_str());
+  // |q|√r, leaving out a |q| of 1.
+  const auto rootTerm = [&root](const mpz_class& q) {
+    const mpz_class size = abs(q);
+    return size == 1 ? root : FromAscii(size.get_str()) + root;
+  };
+  if (sgn(x.rational) == 0) {
+    const mpz_class& denominator = x.coefficient.get_den();
+    return (sgn(x.coefficient) < 0 ? u"-" : u"") + rootTerm(x.coefficient.get_num()) +
+           (denominator == 1 ? u"" : u"/" + FromAscii(denominator.get_str()));
+  }
+  mpz_class common;
+  mpz_lcm(common.get_mpz_t(), x.rational.get_den().get_mpz_t(),
+          x.coefficient.get_den().get_mpz_t());
+  const mpz_class p = x.rational.get_num() * (common / x.rational.get_den());
+  const mpz_class q = x.coefficient.get_num() * (common / x.coefficient.get_den());
+  const std::u16string sum = FromAscii(p.get_str()) + (sgn(q) < 0 ? u"-" : u"+") + rootTerm(q);
+  return common == 1 ? sum : u"(" + sum + u")/" + FromAscii(common.get_str());
+}
+
+double ToDouble(const mpq_class& x) {
+  const double near = NearestDouble(mpf_class(x, kConversionPrecision));
+  if (std::isinf(near)) return near;
+  // The double nearest to x is near or one of its neighbours; ties go to the even one. An
+  // infinite neighbour stands for 2^1024, the step after the largest double.
+  const auto distance = [&x](double candidate) {
+    if (!std::isinf(candidate)) return mpq_class(abs(x - mpq_class(candidate)));
+    const mpz_class stepAfterLargest = mpz_class(1) << 1024;
+    return mpq_class(
+        abs(x - (std::signbit(candidate) ? mpz_class(-stepAfterLargest) : stepAfterLargest)));
+  };
+  const auto isEven = [](double candidate) {
+    return (std::bit_cast<std::uint64_t>(candidate) & 1) == 0;
+  };
+  double nearest = near;
+  mpq_class nearestDistance = distance(near);
+  const double infinity = std::numeric_limits<double>::infinity();
+  for (const double candidate : {std::nextafter(near, -infinity), std::nextafter(near, infinity)}) {
+    const mpq_class candidateDistance = distance(candidate);
+    const int order = cmp(candidateDistance, nearestDistance);
+    if (order < 0 || (order == 0 && isEven(candidate))) {
+      nearest = candidate;
+      nearestDistance = candidateDistance;
+    }
+  }
+  return nearest;
+}
+
+double ToDouble(const QuadraticSurd& x) {
+  if (sgn(x.coefficient) == 0) return ToDouble(x.rational);
+  mpf_class root(x.radicand, kConversionPrecision);
+  mpf_sqrt(root.get_mpf_t(), root.get_mpf_t());
+  mpf_class term(x.coefficient, kConversionPrecision);
+  term *= root;
+  mpf_class result(x.rational, kConversionPrecision);
+  if (sgn(x.rational) * sgn(x.coefficient) >= 0) {
+    result += term;
+    return NearestDouble(result);
+  }
+  // Parts of opposite sign may cancel to far fewer digits than they carry; the conjugate
+  // p + q√r = (p² - q²r) / (p - q√r) divides an exact difference by a sum that does not cancel.
+  const mpq_class difference =
+      x.rational * x.rational - x.coefficient * x.coefficient * mpq_class(x.radicand);
+  result -= term;
+  mpf_class quotient(difference, kConversionPrecision);
+  quotient /= result;
+  return NearestDouble(quotient);
+}
+
+ExactText ExactValueText(const mpq_class& x) {
+  if (CertainlyTooLong({&x.get_num(), &x.get_den()})) {
+    return Unexpected<NoExactText>{NoExactText::kTooLong};
+  }
+  return Limited(FormatExact(x));
+}
+
+ExactText ExactValueText(const QuadraticSurd& x) {
+  if (CertainlyTooLong({&x.rational.get_num(), &x.rational.get_den(), &x.coefficient.get_num(),
+                        &x.coefficient.get_den(), &x.radicand})) {
+    return Unexpected<NoExactText>{NoExactText::kTooLong};
+  }
+  return Limited(FormatExact(x));
+}
+
+ExactText ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor) {
+  const auto values = ReadAll<2>({x, y});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  return ExactValueText((*values)[0] * (*values)[1] * factor);
+}
+
+ExactText ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
+                        const mpq_class& factor) {
+  const auto values = ReadAll<2>({dividend, divisor});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  if (sgn((*values)[1]) == 0) return Undefined();
+  return ExactValueText((*values)[0] / (*values)[1] * factor);
+}
+
+ExactText ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg) {
+  const auto values = ReadAll<2>({leg, otherLeg});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const auto& [a, b] = *values;
+  return ExactValueText(ExactSquareRoot(a * a + b * b));
+}
+
+ExactText ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse) {
+  const auto values = ReadAll<2>({leg, hypotenuse});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const auto& [b, c] = *values;
+  const mpq_class square = c * c - b * b;
+  if (sgn(square) < 0) return Undefined();
+  return ExactValueText(ExactSquareRoot(square));
+}
+
+ExactText ExactQuadraticRoots(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+  const auto values = ReadAll<3>({a, b, c});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const mpq_class& quadratic = (*values)[0];
+  if (sgn(quadratic) == 0) return Undefined();
+  const mpq_class minusB = -(*values)[1];
+  const mpq_class twoA = 2 * quadratic;
+  const mpq_class discriminant = minusB * minusB - 4 * quadratic * (*values)[2];
+  if (sgn(discriminant) < 0) return std::u16string(u"没有实数根");
+  if (sgn(discriminant) == 0) {
+    const ExactText root = ExactValueText(mpq_class(minusB / twoA));
+    if (!root) return Unexpected<NoExactText>{root.error()};
+    return u"x=" + *root;
+  }
+  const QuadraticSurd root = ExactSquareRoot(discriminant);
+  const ExactText first = ExactValueText(RootOver(minusB, root, twoA));
+  const ExactText second = ExactValueText(RootOver(minusB, Negated(root), twoA));
+  for (const ExactText* text : {&first, &second}) {
+    if (!*text) return Unexpected<NoExactText>{text->error()};
+  }
+  return u"x=" + *first + u"或x=" + *second;
+}
+
+ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
+  mpq_class weightedSum;
+  mpq_class frequencyTotal;
+  for (const DataEntry& entry : entries) {
+    const auto values = ReadAll<2>({entry.value, entry.frequency});
+    if (!values) return Unexpected<NoExactText>{values.error()};
+    weightedSum += (*values)[0] * (*values)[1];
+    frequencyTotal += (*values)[1];
+  }
+  if (sgn(frequencyTotal) == 0) return Undefined();
+  return ExactValueText(mpq_class(weightedSum / frequencyTotal));
+}
+
+ExactText ExactRange(std::span<const DataEntry> entries) {
+  std::optional<mpq_class> largest;
+  std::optional<mpq_class> smallest;
+  for (const DataEntry& entry : entries) {
+    const ExactValue value = Read(entry.value);
+    if (!value) return Unexpected<NoExactText>{value.error()};
+    if (!largest || *value > *largest) largest = *value;
+    if (!smallest || *value < *smallest) smallest = *value;
+  }
+  if (!largest) return ExactValueText(mpq_class(0));
+  return ExactValueText(mpq_class(*largest - *smallest));
+}
+
+}  // namespace qingyan

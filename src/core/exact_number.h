@@ -1,0 +1,110 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "expected.h"
+
+namespace qingyan {
+
+// Exact answers, written beside the decimal ones as a secondary-school student writes them:
+// 11/3, 2√10, (3+√5)/2. Every value starts from the decimal the student typed, read exactly.
+
+enum class ExactError {
+  kNotANumber,  // the text is not a number ParseNumber accepts
+  kTooLarge,    // its numerator or denominator would exceed kMaxTypedDigits digits
+};
+
+// A typed number whose exact numerator or denominator, as typed, has more digits than this
+// gives kTooLarge instead of being built: "1e-99999999" is a valid number whose exact value
+// could never be shown, and the helpers count any answer computed from it as too long.
+inline constexpr std::size_t kMaxTypedDigits = 2000;
+
+// The exact value of the decimal the student typed (3.2E5, -0.125, "１２．５"), not of the
+// double nearest to it. Reads exactly the texts ParseNumber reads; there is no range limit.
+Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed);
+
+// rational + coefficient·√radicand. When the coefficient is not 0 the radicand is greater
+// than 1 and, as far as ExactSquareRoot's bounded search reaches, square-free; a rational
+// value has coefficient 0 and radicand 1.
+struct QuadraticSurd {
+  mpq_class rational;
+  mpq_class coefficient;
+  mpz_class radicand = 1;
+};
+
+// √x for x ≥ 0, simplified: √(n/d) = √(n·d)/d = k√m/d. Only primes below a small bound are
+// tried as square factors of n·d, then the rest is tested for a perfect square, so the work
+// stays bounded; a larger square factor may stay under the root, but the value is always exact.
+QuadraticSurd ExactSquareRoot(const mpq_class& nonNegative);
+
+// An integer or a terminating decimal as such (-3, 0.125, 320000), otherwise a fraction in
+// lowest terms with its sign in front (-10/3). ASCII "-" for minus.
+std::u16string FormatExact(const mpq_class& x);
+
+// A root term alone takes its rational coefficient u/v as u√r/v, leaving out a u of 1: √41,
+// 2√10, -√2, √5/2, 3√2/4. A sum takes the common denominator s of both parts and is written
+// p±q√r, in parentheses over s when s is not 1: 1+√2, (3+√5)/2, (-1-√2)/3.
+std::u16string FormatExact(const QuadraticSurd& x);
+
+// The double nearest to x, ties to even, as ParseNumber reads the same decimal: infinite
+// beyond the range of a double, 0 below it. For checking the exact answers against the decimal
+// ones.
+double ToDouble(const mpq_class& x);
+// A double within one unit in the last place of x, also where its parts nearly cancel.
+double ToDouble(const QuadraticSurd& x);
+
+// The longest value text a window shows; a longer one is left out as unreadable.
+inline constexpr std::size_t kMaxExactTextLength = 40;
+
+// Why an exact helper gives no text to write after "精确值：".
+enum class NoExactText {
+  // A value has more than kMaxExactTextLength characters, or an input is too large to read
+  // exactly: the window writes "精确值：（过长，从略）".
+  kTooLong,
+  // The exact formula has no real value (a zero divisor, the root of a negative), or a text is
+  // not a number. The decimal computation reports these itself; where it went through with
+  // rounded inputs, the window writes no exact line.
+  kUndefined,
+};
+
+using ExactText = Expected<std::u16string, NoExactText>;
+
+// FormatExact's text, or kTooLong beyond kMaxExactTextLength characters. The length is judged
+// from the size of the numbers before any text is made.
+ExactText ExactValueText(const mpq_class& x);
+ExactText ExactValueText(const QuadraticSurd& x);
+
+// The three-quantity formulas, from the typed texts: x·y·factor and dividend ÷ divisor ·
+// factor. The buoyancy formulas take g = 10 as the factor (f = vpg) or 1/10 (v = f/g/p).
+ExactText ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor = 1);
+ExactText ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
+                        const mpq_class& factor = 1);
+
+// The Pythagorean theorem: the hypotenuse √(a²+b²) and a leg √(c²-b²), simplified (√41,
+// 2√10, 5). A hypotenuse shorter than the leg is kUndefined.
+ExactText ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg);
+ExactText ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse);
+
+// The real roots of ax²+bx+c=0 (a ≠ 0) as the worked solution names them:
+// "x=(3+√5)/2或x=(3-√5)/2", the first from (-b+√D)/2a and the second from (-b-√D)/2a, each in
+// lowest terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for
+// a double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
+ExactText ExactQuadraticRoots(std::u16string_view a, std::u16string_view b, std::u16string_view c);
+
+// One insert of the data-analysis table, as typed.
+struct DataEntry {
+  std::u16string value;
+  std::u16string frequency;
+};
+
+// The weighted mean Σxf ÷ Σf (kUndefined while Σf is 0) and the range, the largest value
+// minus the smallest (0 with no data).
+ExactText ExactWeightedMean(std::span<const DataEntry> entries);
+ExactText ExactRange(std::span<const DataEntry> entries);
+
+}  // namespace qingyan

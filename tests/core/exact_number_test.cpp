@@ -1,0 +1,379 @@
+#include "core/exact_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+
+namespace qingyan {
+namespace {
+
+constexpr std::u16string_view kTooLong = u"<too long>";
+constexpr std::u16string_view kUndefined = u"<undefined>";
+
+// A helper's text, or a marker for why it has none, so that one comparison shows both.
+std::u16string Shown(const ExactText& text) {
+  if (text) return *text;
+  return std::u16string(text.error() == NoExactText::kTooLong ? kTooLong : kUndefined);
+}
+
+mpq_class Exact(std::u16string_view typed) {
+  const auto value = ExactFromText(typed);
+  EXPECT_TRUE(value.has_value()) << ::testing::PrintToString(std::u16string(typed));
+  return value ? *value : mpq_class(0);
+}
+
+std::u16string Digits(std::size_t count) {
+  std::u16string digits;
+  for (std::size_t i = 0; i < count; ++i) digits.push_back(static_cast<char16_t>(u'1' + i % 9));
+  return digits;
+}
+
+TEST(NumberAscii, GivesTheTrimmedAsciiFormOfWhatParseNumberReads) {
+  EXPECT_EQ(NumberAscii(u"\u3000－１２．５ｅ３ "), "-12.5e3");
+  EXPECT_EQ(NumberAscii(u"\t+.5E-2"), "+.5E-2");
+  EXPECT_EQ(NumberAscii(u"1 2"), std::nullopt);
+  EXPECT_EQ(NumberAscii(u" "), std::nullopt);
+  EXPECT_EQ(NumberAscii(u"1e"), std::nullopt);
+}
+
+struct TypedValue {
+  std::u16string typed;
+  mpq_class value;
+  friend void PrintTo(const TypedValue& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.typed) << " reads " << c.value;
+  }
+};
+
+class ExactFromTextReads : public ::testing::TestWithParam<TypedValue> {};
+
+TEST_P(ExactFromTextReads, TheDecimalAsTyped) {
+  EXPECT_EQ(Exact(GetParam().typed), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ExactFromTextReads,
+    ::testing::Values(
+        TypedValue{u"3.2E5", 320000}, TypedValue{u"-0.125", mpq_class(-1, 8)},
+        TypedValue{u"１２．５", mpq_class(25, 2)}, TypedValue{u"0.1", mpq_class(1, 10)},
+        TypedValue{u"－３", -3}, TypedValue{u"＋４", 4}, TypedValue{u"２ｅ－２", mpq_class(1, 50)},
+        TypedValue{u"\u3000８\u3000", 8}, TypedValue{u" 7 ", 7}, TypedValue{u".5", mpq_class(1, 2)},
+        TypedValue{u"1.", 1}, TypedValue{u"0050.0200", mpq_class(2501, 50)}, TypedValue{u"-0", 0},
+        TypedValue{u"0e-99999999", 0}, TypedValue{u"-0.000E+99999", 0},
+        TypedValue{u"1E+16", mpq_class(10000000000000000)},
+        TypedValue{u"1.23456789012345E-3", mpq_class(24691357802469, 20000000000000000)},
+        // the double range does not apply to the exact value
+        TypedValue{u"1E-400", mpq_class(mpz_class(1), mpz_class("1" + std::string(400, '0')))},
+        TypedValue{u"1E+309", mpq_class(mpz_class("1" + std::string(309, '0')))}));
+
+TEST(ExactFromText, RejectsWhatParseNumberRejects) {
+  for (const std::u16string typed :
+       {u"", u" ", u"\u3000", u".", u"-", u"abc", u"12abc", u"1,5", u"inf", u"nan", u"1e", u"1e+",
+        u"e5", u"1.2.3", u"--1", u"1 2", u"１，５", u"\u22121"}) {
+    ASSERT_FALSE(ParseNumber(typed).has_value());
+    const auto exact = ExactFromText(typed);
+    ASSERT_FALSE(exact.has_value()) << ::testing::PrintToString(typed);
+    EXPECT_EQ(exact.error(), ExactError::kNotANumber);
+  }
+}
+
+// Read back as a double, the exact value is the very double that ParseNumber reads.
+TEST(ExactFromText, RoundsToTheDoubleParseNumberReads) {
+  for (const std::u16string typed :
+       {u"0.1", u"-2.5", u"１２．５", u"3.2E5", u"0.3", u"1.23456789012345E-300",
+        u"9.87654321098765E+307", u"1.7976931348623157E+308", u"2.2250738585072011E-308", u"1E-320",
+        u"4.9406564584124654E-324", u"2.4703282292062327E-324", u"2.4703282292062328E-324",
+        u"1E-400", u"-1E-400", u"9007199254740993", u"9007199254740995", u"0.000000001e-315"}) {
+    EXPECT_EQ(ToDouble(Exact(typed)), *ParseNumber(typed)) << ::testing::PrintToString(typed);
+  }
+  // past the largest double, where the decimal reading gives up as out of range
+  EXPECT_EQ(ToDouble(Exact(u"1.7976931348623159E+308")), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ToDouble(Exact(u"-1E+400")), -std::numeric_limits<double>::infinity());
+}
+
+TEST(ExactFromText, ThePaddingOfDigitsAndTheExponentOffsetEachOther) {
+  const std::u16string zeros(1'100'000, u'0');
+  EXPECT_EQ(Exact(u"0." + zeros + u"1e+1100001"), 1);
+  EXPECT_EQ(Exact(u"1" + zeros + u"e-1100000"), 1);
+  EXPECT_EQ(Exact(u"-" + zeros + u"25" + zeros + u"e-1100001"), mpq_class(-5, 2));
+}
+
+TEST(ExactFromText, NumbersTooLargeToBuildAreTold) {
+  for (const std::u16string& typed : std::vector<std::u16string>{
+           u"1e2000", u"1e-2000", u"1e-99999999", u"-1E+99999999", u"1e99999999999999999999",
+           u"1e-99999999999999999999", Digits(2001), u"0." + Digits(2000),
+           u"1" + std::u16string(1'100'000, u'0') + u"1e-1"}) {
+    const auto exact = ExactFromText(typed);
+    ASSERT_FALSE(exact.has_value()) << ::testing::PrintToString(typed.substr(0, 40));
+    EXPECT_EQ(exact.error(), ExactError::kTooLarge);
+  }
+  // the largest numerator and denominator still read
+  EXPECT_TRUE(ExactFromText(u"1e1999").has_value());
+  EXPECT_TRUE(ExactFromText(u"1e-1999").has_value());
+  EXPECT_TRUE(ExactFromText(Digits(2000)).has_value());
+}
+
+struct RationalText {
+  mpq_class value;
+  std::u16string text;
+  friend void PrintTo(const RationalText& c, std::ostream* out) {
+    *out << c.value << " as " << ::testing::PrintToString(c.text);
+  }
+};
+
+class FormatRational : public ::testing::TestWithParam<RationalText> {};
+
+TEST_P(FormatRational, AsTerminatingDecimalOrFraction) {
+  EXPECT_EQ(FormatExact(GetParam().value), GetParam().text);
+  EXPECT_EQ(Shown(ExactValueText(GetParam().value)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormatRational,
+    ::testing::Values(
+        RationalText{mpq_class(10, 3), u"10/3"}, RationalText{mpq_class(-10, 3), u"-10/3"},
+        RationalText{mpq_class(11, 3), u"11/3"}, RationalText{mpq_class(1, 8), u"0.125"},
+        RationalText{mpq_class(-1, 8), u"-0.125"}, RationalText{0, u"0"}, RationalText{-3, u"-3"},
+        RationalText{320000, u"320000"}, RationalText{mpq_class(1, 1024), u"0.0009765625"},
+        RationalText{mpq_class(-7, 40), u"-0.175"}, RationalText{mpq_class(125, 2), u"62.5"},
+        RationalText{mpq_class(1, 12), u"1/12"}, RationalText{mpq_class(7, 6), u"7/6"},
+        RationalText{mpq_class(-1, 7), u"-1/7"}, RationalText{mpq_class(1, 30), u"1/30"}));
+
+TEST(ExactValueText, ShowsFortyCharactersAndNoMore) {
+  const mpz_class forty(std::string(40, '9'));
+  EXPECT_EQ(Shown(ExactValueText(forty)), std::u16string(40, u'9'));
+  EXPECT_EQ(Shown(ExactValueText(mpq_class(forty + 1))), kTooLong);
+  EXPECT_EQ(Shown(ExactValueText(mpq_class(-mpz_class(std::string(39, '9'))))),
+            u"-" + std::u16string(39, u'9'));
+  EXPECT_EQ(Shown(ExactValueText(mpq_class(-forty))), kTooLong);
+  // 2^-130 is a fraction of 40 characters but a decimal of 132
+  mpq_class tiny(1, mpz_class(1) << 130);
+  EXPECT_EQ(Shown(ExactValueText(tiny)), kTooLong);
+  // 1e300 squared is exact, and far too long to show
+  EXPECT_EQ(Shown(ExactProduct(u"1e300", u"1e300")), kTooLong);
+  EXPECT_EQ(FormatExact(Exact(u"1e300") * Exact(u"1e300")), u"1" + std::u16string(600, u'0'));
+}
+
+struct SurdText {
+  QuadraticSurd value;
+  std::u16string text;
+  friend void PrintTo(const SurdText& c, std::ostream* out) {
+    *out << c.value.rational << " + " << c.value.coefficient << "√" << c.value.radicand << " as "
+         << ::testing::PrintToString(c.text);
+  }
+};
+
+class FormatSurd : public ::testing::TestWithParam<SurdText> {};
+
+TEST_P(FormatSurd, AsTheSchoolWritesIt) {
+  EXPECT_EQ(FormatExact(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormatSurd,
+    ::testing::Values(SurdText{{0, 1, 41}, u"√41"}, SurdText{{0, 2, 10}, u"2√10"},
+                      SurdText{{0, -1, 2}, u"-√2"}, SurdText{{0, mpq_class(1, 2), 5}, u"√5/2"},
+                      SurdText{{0, mpq_class(3, 4), 2}, u"3√2/4"},
+                      SurdText{{0, mpq_class(-3, 4), 2}, u"-3√2/4"}, SurdText{{1, 1, 2}, u"1+√2"},
+                      SurdText{{3, -2, 5}, u"3-2√5"},
+                      SurdText{{mpq_class(3, 2), mpq_class(1, 2), 5}, u"(3+√5)/2"},
+                      SurdText{{mpq_class(-1, 3), mpq_class(-1, 3), 2}, u"(-1-√2)/3"},
+                      SurdText{{mpq_class(1, 2), 1, 3}, u"(1+2√3)/2"},
+                      SurdText{{mpq_class(1, 2), mpq_class(-1, 4), 3}, u"(2-√3)/4"},
+                      SurdText{{mpq_class(-5, 6), mpq_class(1, 4), 7}, u"(-10+3√7)/12"},
+                      SurdText{{mpq_class(7, 3), 0, 1}, u"7/3"}));
+
+struct RootCase {
+  mpq_class radicand;
+  std::u16string text;
+  friend void PrintTo(const RootCase& c, std::ostream* out) {
+    *out << "√" << c.radicand << " as " << ::testing::PrintToString(c.text);
+  }
+};
+
+class SquareRootSimplifies : public ::testing::TestWithParam<RootCase> {};
+
+TEST_P(SquareRootSimplifies, ToTheSmallestRadicand) {
+  const QuadraticSurd root = ExactSquareRoot(GetParam().radicand);
+  EXPECT_EQ(FormatExact(root), GetParam().text);
+  EXPECT_EQ(mpq_class(root.rational * root.rational +
+                      root.coefficient * root.coefficient * root.radicand),
+            GetParam().radicand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SquareRootSimplifies,
+    ::testing::Values(RootCase{41, u"√41"}, RootCase{40, u"2√10"}, RootCase{25, u"5"},
+                      RootCase{0, u"0"}, RootCase{1, u"1"}, RootCase{mpq_class(5, 4), u"√5/2"},
+                      RootCase{mpq_class(9, 8), u"3√2/4"}, RootCase{mpq_class(1, 2), u"√2/2"},
+                      RootCase{mpq_class(9, 4), u"1.5"}, RootCase{mpq_class(1, 9), u"1/3"},
+                      RootCase{72, u"6√2"}, RootCase{mpq_class(1, 10), u"√10/10"},
+                      // a prime above the trial bound, squared: the cofactor is a square
+                      RootCase{2 * 10007 * 10007, u"10007√2"},
+                      // 4·10007·10009: the product of two large primes stays under the root
+                      RootCase{mpq_class(4) * 10007 * 10009, u"2√100160063"},
+                      RootCase{mpq_class(mpz_class(1) << 101), u"1125899906842624√2"}));
+
+// A square factor made only of primes past the trial bound may stay under the root, but the
+// value is still exact and no small square is left in the radicand.
+TEST(ExactSquareRoot, BeyondTheBoundStaysExact) {
+  const mpz_class large = mpz_class(10007) * 10007 * 10009;  // 10007² · 10009
+  const QuadraticSurd root = ExactSquareRoot(mpq_class(large * 12));
+  EXPECT_EQ(root.rational, 0);
+  EXPECT_EQ(mpq_class(root.coefficient * root.coefficient * root.radicand), large * 12);
+  for (const unsigned long p : {2UL, 3UL, 5UL, 7UL, 9973UL}) {
+    EXPECT_FALSE(mpz_divisible_ui_p(root.radicand.get_mpz_t(), p * p)) << p;
+  }
+}
+
+struct QuadraticCase {
+  std::u16string a, b, c;
+  std::u16string roots;
+  friend void PrintTo(const QuadraticCase& q, std::ostream* out) {
+    *out << ::testing::PrintToString(q.a) << ", " << ::testing::PrintToString(q.b) << ", "
+         << ::testing::PrintToString(q.c);
+  }
+};
+
+class QuadraticRoots : public ::testing::TestWithParam<QuadraticCase> {};
+
+TEST_P(QuadraticRoots, AsTheWorkedSolutionNamesThem) {
+  const QuadraticCase& q = GetParam();
+  EXPECT_EQ(Shown(ExactQuadraticRoots(q.a, q.b, q.c)), q.roots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, QuadraticRoots,
+    ::testing::Values(
+        QuadraticCase{u"1", u"-3", u"1", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"1", u"-3", u"2", u"x=2或x=1"}, QuadraticCase{u"1", u"2", u"1", u"x=-1"},
+        QuadraticCase{u"1", u"0", u"1", u"没有实数根"},
+        // a < 0: the first root is still (-b+√D)/2a, over a positive denominator
+        QuadraticCase{u"-1", u"3", u"-1", u"x=(3-√5)/2或x=(3+√5)/2"},
+        QuadraticCase{u"-1", u"3", u"-2", u"x=1或x=2"},
+        QuadraticCase{u"1", u"0", u"-2", u"x=√2或x=-√2"},
+        QuadraticCase{u"2", u"0", u"-1", u"x=√2/2或x=-√2/2"},
+        QuadraticCase{u"1", u"2", u"-1", u"x=-1+√2或x=-1-√2"},
+        QuadraticCase{u"3", u"2", u"-1", u"x=1/3或x=-1"},
+        QuadraticCase{u"3", u"2", u"1", u"没有实数根"}, QuadraticCase{u"9", u"6", u"1", u"x=-1/3"},
+        QuadraticCase{u"4", u"4", u"1", u"x=-0.5"}, QuadraticCase{u"1", u"0", u"0", u"x=0"},
+        QuadraticCase{u"6", u"2", u"-1", u"x=(-1+√7)/6或x=(-1-√7)/6"},
+        // typed decimals and full-width forms are read as typed
+        QuadraticCase{u"0.5", u"-1.5", u"0.5", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"１", u"－３", u"１", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"0.1", u"0.2", u"-0.3", u"x=1或x=-3"},
+        // a discriminant that the doubles would read as 0 is negative
+        QuadraticCase{u"1", u"2", u"1.0000000000000000001", u"没有实数根"},
+        // 15-digit mantissas far out in the exponent range: too long, quickly
+        QuadraticCase{u"1.23456789012345E+300", u"-9.87654321098765E-300",
+                      u"-5.55555555555555E+299", std::u16string(kTooLong)},
+        QuadraticCase{u"1.23456789012345E-300", u"9.87654321098765E+300", u"5.55555555555555E-299",
+                      std::u16string(kTooLong)},
+        QuadraticCase{u"1e-99999999", u"1", u"1", std::u16string(kTooLong)},
+        QuadraticCase{u"0", u"1", u"1", std::u16string(kUndefined)},
+        QuadraticCase{u"1", u"x", u"1", std::u16string(kUndefined)}));
+
+// Where -b and √D nearly cancel, the root read as a double keeps its digits.
+TEST(ExactQuadraticRoots, ConvertToDoublesWithoutCancellation) {
+  const mpq_class b = Exact(u"1e10");
+  const QuadraticSurd root = ExactSquareRoot(b * b - 4);
+  const QuadraticSurd first{-b / 2, root.coefficient / 2, root.radicand};
+  const QuadraticSurd second{-b / 2, -root.coefficient / 2, root.radicand};
+  EXPECT_DOUBLE_EQ(ToDouble(first), -1e-10);
+  EXPECT_DOUBLE_EQ(ToDouble(second), -1e10);
+  EXPECT_DOUBLE_EQ(ToDouble(QuadraticSurd{mpq_class(3, 2), mpq_class(1, 2), 5}),
+                   (3 + std::sqrt(5.0)) / 2);
+  EXPECT_DOUBLE_EQ(ToDouble(QuadraticSurd{0, -2, 10}), -2 * std::sqrt(10.0));
+  // a root beyond double range as a whole, though its radicand is not
+  const QuadraticSurd huge = ExactSquareRoot(Exact(u"2e700"));
+  EXPECT_EQ(ToDouble(huge), std::numeric_limits<double>::infinity());
+  EXPECT_DOUBLE_EQ(ToDouble(ExactSquareRoot(Exact(u"2e600"))), std::sqrt(2.0) * 1e300);
+}
+
+// Two sides as typed, in the order the helper takes them, and the side it gives.
+struct SidesCase {
+  std::u16string first, second;
+  std::u16string side;
+};
+
+TEST(ExactHypotenuse, SimplifiesTheRoot) {
+  for (const SidesCase& sides :
+       std::vector<SidesCase>{{u"4", u"5", u"√41"},
+                              {u"2", u"6", u"2√10"},
+                              {u"3", u"4", u"5"},
+                              {u"0.1", u"0.7", u"√2/2"},
+                              {u"１", u"１", u"√2"},
+                              {u"0", u"0", u"0"},
+                              {u"-3", u"4", u"5"},
+                              {u"1.5", u"2", u"2.5"},
+                              {u"1e300", u"1e300", std::u16string(kTooLong)},
+                              {u"1e-99999999", u"1", std::u16string(kTooLong)}}) {
+    EXPECT_EQ(Shown(ExactHypotenuse(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
+  }
+}
+
+TEST(ExactLeg, SimplifiesTheRootAndRefusesAShortHypotenuse) {
+  for (const SidesCase& sides :
+       std::vector<SidesCase>{{u"3", u"5", u"4"},
+                              {u"1", u"2", u"√3"},
+                              {u"2", u"7", u"3√5"},
+                              {u"5", u"5", u"0"},
+                              {u"0.6", u"1", u"0.8"},
+                              {u"1", u"1.5", u"√5/2"},
+                              {u"5", u"3", std::u16string(kUndefined)},
+                              // equal as doubles, but exactly the hypotenuse is shorter
+                              {u"1.00000000000000001", u"1", std::u16string(kUndefined)}}) {
+    EXPECT_EQ(Shown(ExactLeg(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
+  }
+}
+
+TEST(ExactThreeQuantities, ProductsAndQuotientsOfTheTypedValues) {
+  EXPECT_EQ(Shown(ExactQuotient(u"10", u"3")), u"10/3");
+  EXPECT_EQ(Shown(ExactQuotient(u"-10", u"3")), u"-10/3");
+  EXPECT_EQ(Shown(ExactQuotient(u"1", u"8")), u"0.125");
+  EXPECT_EQ(Shown(ExactQuotient(u"0.3", u"0.1")), u"3");
+  EXPECT_EQ(Shown(ExactProduct(u"3.2E5", u"1")), u"320000");
+  EXPECT_EQ(Shown(ExactProduct(u"0.1", u"0.2")), u"0.02");
+  EXPECT_EQ(Shown(ExactProduct(u"１２．５", u"-2")), u"-25");
+  EXPECT_EQ(Shown(ExactProduct(u"1e-300", u"1e300")), u"1");
+  // buoyancy with g = 10: f = vpg and v = f/g/p
+  EXPECT_EQ(Shown(ExactProduct(u"0.001", u"1000", 10)), u"10");
+  EXPECT_EQ(Shown(ExactQuotient(u"1", u"3", mpq_class(1, 10))), u"1/30");
+  EXPECT_EQ(Shown(ExactQuotient(u"1", u"0")), kUndefined);
+  EXPECT_EQ(Shown(ExactQuotient(u"1", u"0e5")), kUndefined);
+  EXPECT_EQ(Shown(ExactQuotient(u"1", u"abc")), kUndefined);
+  EXPECT_EQ(Shown(ExactQuotient(u"1e-99999999", u"2")), kTooLong);
+  EXPECT_EQ(Shown(ExactProduct(u"1.23456789012345E+300", u"9.87654321098765E+300")), kTooLong);
+  EXPECT_EQ(Shown(ExactQuotient(u"1.23456789012345E-300", u"9.87654321098765E+300")), kTooLong);
+}
+
+TEST(ExactDataAnalysis, WeightedMeanAndRangeOfTheTypedEntries) {
+  const std::vector<DataEntry> entries{{u"3", u"2"}, {u"5", u"1"}, {u"-1.5", u"0"}};
+  EXPECT_EQ(Shown(ExactWeightedMean(entries)), u"11/3");
+  EXPECT_EQ(Shown(ExactRange(entries)), u"6.5");
+
+  const std::vector<DataEntry> decimals{{u"0.1", u"1"}, {u"0.2", u"1"}, {u"１２．５", u"2"}};
+  EXPECT_EQ(Shown(ExactWeightedMean(decimals)), u"6.325");
+  EXPECT_EQ(Shown(ExactRange(decimals)), u"12.4");
+
+  // frequencies that cancel leave no mean
+  const std::vector<DataEntry> cancelling{{u"1", u"0.1"}, {u"2", u"0.2"}, {u"3", u"-0.3"}};
+  EXPECT_EQ(Shown(ExactWeightedMean(cancelling)), kUndefined);
+  EXPECT_EQ(Shown(ExactWeightedMean({})), kUndefined);
+  EXPECT_EQ(Shown(ExactRange({})), u"0");
+
+  const std::vector<DataEntry> tiny{{u"1e-300", u"1"}, {u"1", u"1"}};
+  EXPECT_EQ(Shown(ExactWeightedMean(tiny)), kTooLong);
+  EXPECT_EQ(Shown(ExactRange(tiny)), kTooLong);
+  const std::vector<DataEntry> unreadable{{u"1", u"1"}, {u"1e-99999999", u"1"}};
+  EXPECT_EQ(Shown(ExactRange(unreadable)), kTooLong);
+}
+
+}  // namespace
+}  // namespace qingyan
