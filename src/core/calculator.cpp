@@ -19,6 +19,12 @@ std::u16string Solution::OutputText() const {
   return text;
 }
 
+std::u16string ExactLine(std::u16string_view letter, const ExactText& exact) {
+  if (exact) return Concat({u"精确值：", letter, letter.empty() ? u"" : u"=", *exact});
+  if (exact.error() == NoExactText::kTooLong) return u"精确值：（过长，从略）";
+  return {};
+}
+
 Operand ReadNumber(const InputTexts& inputs, QuantityId quantity) {
   const auto number = ParseNumber(inputs.Text(quantity));
   if (number) return {*number, quantity};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exact_number.h"
 #include "expected.h"
 #include "failure.h"
 #include "operand.h"
@@ -39,6 +40,10 @@ struct Solution {
 };
 
 using Outcome = Expected<Solution, Failure>;
+
+// "精确值：p=10/3" for a quantity's letter and its exact text, "精确值：（过长，从略）" for one
+// too long to read, and no line where the exact formula has no value.
+std::u16string ExactLine(std::u16string_view letter, const ExactText& exact);
 
 // The number the student typed for a quantity; a failed operand when the text is not a number
 // or lies beyond double range.

@@ -64,10 +64,14 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
   }
   const Operand result = operation.formula(values[0], values[1]);
   if (!result.ok()) return Unexpected<Failure>{result.failure()};
+  const ExactText exact =
+      operation.exact(inputs.Text(operation.inputs[0]), inputs.Text(operation.inputs[1]));
   return Solution{.found = operation.target,
                   .value = result.value(),
                   .valueText = FormatNumber(result.value()),
-                  .lines = WorkedSolution(table, operation, values, result.value())};
+                  .lines = WorkedSolution(table, operation, values, result.value()),
+                  .appends = false,
+                  .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exact)};
 }
 
 Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculator.h"
+#include "exact_number.h"
 
 namespace qingyan {
 
@@ -18,12 +19,16 @@ struct Quantity {
 // The arithmetic of an operation, applied to its two inputs in the order they are read.
 using Formula = Operand (*)(const Operand& first, const Operand& second);
 
+// The exact answer of an operation from its two typed inputs, in the order they are read.
+using ExactFormula = ExactText (*)(std::u16string_view first, std::u16string_view second);
+
 // Finds one quantity from two others and writes the worked solution.
 struct SolveOperation {
   QuantityId target;
   // The two inputs, in the order they are read.
   std::array<QuantityId, 2> inputs;
   Formula formula;
+  ExactFormula exact;
   // The two items of the given line, in order; both empty for a solution without one.
   std::array<QuantityId, 2> given;
   // What follows "∵": the formula used, such as "p=m/v".

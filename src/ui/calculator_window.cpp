@@ -55,10 +55,12 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
     : RegisteredWindow(desktop),
       calculator_(kind.create()),
       kind_(kind),
-      form_(new QWidget(this)),
-      panelToggle_(new QToolButton(this)) {
+      form_(new QWidget(this)) {
   setUpForm(*form_);
+  // Made after the form's controls, so that it comes after them in the tab order.
+  panelToggle_ = new QToolButton(this);
   setWindowTitle(form_->windowTitle());
+  form_->setObjectName(QStringLiteral("form"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -161,8 +163,8 @@ void CalculatorWindow::Reset() {
   calculator_->Reset();
   exactLine_.clear();
   if (panel_ != nullptr) panel_->ShowExactLine(exactLine_);
-  for (auto* line : findChildren<QLineEdit*>()) line->clear();
-  for (auto* area : findChildren<QPlainTextEdit*>()) area->clear();
+  for (auto* line : form_->findChildren<QLineEdit*>()) line->clear();
+  for (auto* area : form_->findChildren<QPlainTextEdit*>()) area->clear();
 }
 
 QWidget* CalculatorWindow::BoxOf(QuantityId quantity) const {

@@ -47,7 +47,7 @@ class CalculatorWindow : public RegisteredWindow {
   std::unique_ptr<Calculator> calculator_;
   const CalculatorKind& kind_;
   QWidget* form_;
-  QToolButton* panelToggle_;
+  QToolButton* panelToggle_ = nullptr;
   SidePanel* panel_ = nullptr;
   // What the panel shows, kept while it is hidden or not yet built.
   std::u16string exactLine_;

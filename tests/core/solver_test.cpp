@@ -1,4 +1,5 @@
 #include "core/solver.h"
+#include "core/solution_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@ constexpr SolveOperation kSum{
     .target = "A",
     .inputs = {"C", "B"},
     .formula = [](const Operand& c, const Operand& b) { return b + c; },
+    // the exact texts as typed, to show which inputs reach the exact formula in which order
+    .exact = [](std::u16string_view c, std::u16string_view b) -> ExactText {
+      return Concat({b, u"+", c});
+    },
     .given = {"B", "C"},
     .premise = u"a=b+c",
 };
@@ -26,6 +31,9 @@ constexpr SolveOperation kDifferenceOrSum{
     .target = "B",
     .inputs = {"A", "C"},
     .formula = [](const Operand& a, const Operand& c) { return a - c; },
+    .exact = [](std::u16string_view, std::u16string_view) -> ExactText {
+      return Unexpected<NoExactText>{NoExactText::kTooLong};
+    },
     .given = {"A", "C"},
     .premise = u"b=a-c",
     .onBlankInput = &kSum,
@@ -35,6 +43,9 @@ constexpr SolveOperation kOneTest{
     .target = "C",
     .inputs = {"A", "B"},
     .formula = [](const Operand& a, const Operand& b) { return a - b; },
+    .exact = [](std::u16string_view, std::u16string_view) -> ExactText {
+      return Unexpected<NoExactText>{NoExactText::kUndefined};
+    },
     .given = {},
     .premise = u"c=a-b",
     .tested = {"B", {}},
@@ -115,6 +126,17 @@ TEST(Solver, CalculatorRunsTheRowOfTheCommand) {
 TEST(Calculators, AreFoundByTheirId) {
   for (const CalculatorKind& kind : Calculators()) EXPECT_EQ(FindCalculator(kind.id), &kind);
   EXPECT_EQ(FindCalculator("Form4"), nullptr);
+}
+
+TEST(Solver, ExactLineNamesTheFoundQuantity) {
+  const auto sum = RunOperation(kTable, kSum, FakeFields{{"B", u"2"}, {"C", u"3.0"}});
+  EXPECT_EQ(sum->exactLine, u"精确值：a=2+3.0");
+  const auto difference =
+      RunOperation(kTable, kDifferenceOrSum, FakeFields{{"A", u"5"}, {"C", u"3"}});
+  EXPECT_EQ(difference->exactLine, u"精确值：（过长，从略）");
+  const auto none = RunOperation(kTable, kOneTest, FakeFields{{"A", u"5"}, {"B", u"3"}});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(none->exactLine, u"");
 }
 
 }  // namespace

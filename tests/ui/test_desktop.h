@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <vector>
@@ -57,10 +59,19 @@ class FakeLauncher final : public ui::Launcher {
   bool succeeds = true;
 };
 
+// Settings go to a folder of the test's own for the whole run, never to the user's.
+inline void UseTemporarySettings() {
+  static const QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
 // The program's windows over a fake message box and launcher; destroys what is left open.
 class TestDesktop {
  public:
-  TestDesktop() { RegisterWindows(desktop); }
+  TestDesktop() {
+    UseTemporarySettings();
+    RegisterWindows(desktop);
+  }
   ~TestDesktop() {
     for (const QString& kind : windows.Kinds()) delete windows.Loaded(kind);
   }
@@ -96,11 +107,17 @@ inline void Type(QWidget* window, const char* box, const QString& text) {
   }
 }
 
+// The designed form of a calculator window; the window itself for other windows.
+inline QWidget* DesignedForm(QWidget* window) {
+  auto* form = window->findChild<QWidget*>(QStringLiteral("form"));
+  return form != nullptr ? form : window;
+}
+
 // The boxes a student types into: line edits and editable multi-line boxes.
 inline QList<QWidget*> InputBoxes(QWidget* window) {
   QList<QWidget*> boxes;
-  for (auto* line : window->findChildren<QLineEdit*>()) boxes << line;
-  for (auto* area : window->findChildren<QPlainTextEdit*>()) {
+  for (auto* line : DesignedForm(window)->findChildren<QLineEdit*>()) boxes << line;
+  for (auto* area : DesignedForm(window)->findChildren<QPlainTextEdit*>()) {
     if (!area->isReadOnly()) boxes << area;
   }
   return boxes;
@@ -128,13 +145,13 @@ inline QStringList TabOrder(QWidget* window) {
   return names;
 }
 
-// The boxes, inputs and output alike, that hold any text.
+// The boxes of the designed form, inputs and output alike, that hold any text.
 inline QStringList FilledBoxes(QWidget* window) {
   QStringList names;
-  for (auto* line : window->findChildren<QLineEdit*>()) {
+  for (auto* line : DesignedForm(window)->findChildren<QLineEdit*>()) {
     if (!line->text().isEmpty()) names << line->objectName();
   }
-  for (auto* area : window->findChildren<QPlainTextEdit*>()) {
+  for (auto* area : DesignedForm(window)->findChildren<QPlainTextEdit*>()) {
     if (!area->toPlainText().isEmpty()) names << area->objectName();
   }
   return names;

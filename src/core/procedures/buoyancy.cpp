@@ -5,6 +5,9 @@ namespace {
 
 // g in newtons per kilogram. It appears only in the formula lines; its value is never shown.
 constexpr double kGravity = 10;
+// The same g for the exact answers, and its reciprocal for the formulas that divide by it.
+const mpq_class kExactGravity = 10;
+const mpq_class kPerGravity(1, 10);
 
 constexpr Quantity kQuantities[] = {
     {"displacedVolume", u"v", u"m^3"},
@@ -20,6 +23,8 @@ constexpr SolveOperation kFindDisplacedVolume{
     .inputs = {"liquidDensity", "buoyantForce"},
     .formula = [](const Operand& density,
                   const Operand& force) { return force / kGravity / density; },
+    .exact = [](std::u16string_view density,
+                std::u16string_view force) { return ExactQuotient(force, density, kPerGravity); },
     .given = {"liquidDensity", "buoyantForce"},
     .premise = u"v=f/g/p",
 };
@@ -29,6 +34,8 @@ constexpr SolveOperation kFindLiquidDensity{
     .inputs = {"displacedVolume", "buoyantForce"},
     .formula = [](const Operand& volume,
                   const Operand& force) { return force / kGravity / volume; },
+    .exact = [](std::u16string_view volume,
+                std::u16string_view force) { return ExactQuotient(force, volume, kPerGravity); },
     .given = {"displacedVolume", "buoyantForce"},
     .premise = u"p=f/g/v",
 };
@@ -38,6 +45,10 @@ constexpr SolveOperation kFindBuoyantForce{
     .inputs = {"displacedVolume", "liquidDensity"},
     .formula = [](const Operand& volume,
                   const Operand& density) { return volume * density * kGravity; },
+    .exact =
+        [](std::u16string_view volume, std::u16string_view density) {
+          return ExactProduct(volume, density, kExactGravity);
+        },
     .given = {"displacedVolume", "liquidDensity"},
     .premise = u"f=pvg",
 };

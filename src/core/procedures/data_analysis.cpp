@@ -68,6 +68,7 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   weightedSum_ = weightedSum.value();
   if (!expression_.empty()) expression_ += u'+';
   expression_ += Concat({valueText, u"*", frequencyText});
+  entries_.push_back({valueText, frequencyText});
   return LogEntry(
       {Concat({u"增加数据：", FormatNumber(x), u"，频数：", FormatNumber(frequency.value())})});
 }
@@ -76,18 +77,22 @@ Outcome DataAnalysis::ReportWeightedMean() const {
   if (frequencyTotal_ == 0) return Unexpected<Failure>{{kEnterData, kValue}};
   const Operand mean = Operand(weightedSum_) / frequencyTotal_;
   if (!mean.ok()) return Unexpected<Failure>{mean.failure()};
-  return LogEntry({u"======平均数计算过程======",
-                   Concat({kBecause, u"x￣=(", expression_, u")/", FormatNumber(frequencyTotal_)}),
-                   Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}),
-                   u"=====平均数计算过程结束====="});
+  Solution entry = LogEntry(
+      {u"======平均数计算过程======",
+       Concat({kBecause, u"x￣=(", expression_, u")/", FormatNumber(frequencyTotal_)}),
+       Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}), u"=====平均数计算过程结束====="});
+  entry.exactLine = ExactLine(u"x￣", ExactWeightedMean(entries_));
+  return entry;
 }
 
 Outcome DataAnalysis::ReportRange() const {
   const Operand range = Operand(largest_) - smallest_;
   if (!range.ok()) return Unexpected<Failure>{range.failure()};
-  return LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
-                   Concat({kTherefore, u"极差=", FormatNumber(range.value())}),
-                   u"=====极差计算过程结束====="});
+  Solution entry = LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
+                             Concat({kTherefore, u"极差=", FormatNumber(range.value())}),
+                             u"=====极差计算过程结束====="});
+  entry.exactLine = ExactLine(u"极差", ExactRange(entries_));
+  return entry;
 }
 
 }  // namespace qingyan

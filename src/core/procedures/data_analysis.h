@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/calculator.h"
 
@@ -32,6 +33,7 @@ class DataAnalysis final : public Calculator {
   double largest_ = 0;
   double smallest_ = 0;
   std::u16string expression_;  // the inserts as typed: "3.0*2+5*1"
+  std::vector<DataEntry> entries_;  // the same, for the exact answers
 };
 
 }  // namespace qingyan

@@ -13,6 +13,8 @@ constexpr SolveOperation kFindDensity{
     .target = "density",
     .inputs = {"volume", "mass"},
     .formula = [](const Operand& volume, const Operand& mass) { return mass / volume; },
+    .exact = [](std::u16string_view volume,
+                std::u16string_view mass) { return ExactQuotient(mass, volume); },
     .given = {"mass", "volume"},
     .premise = u"p=m/v",
 };
@@ -21,6 +23,8 @@ constexpr SolveOperation kFindMass{
     .target = "mass",
     .inputs = {"density", "volume"},
     .formula = [](const Operand& density, const Operand& volume) { return density * volume; },
+    .exact = [](std::u16string_view density,
+                std::u16string_view volume) { return ExactProduct(density, volume); },
     .given = {"density", "volume"},
     .premise = u"m=pv",
 };
@@ -29,6 +33,8 @@ constexpr SolveOperation kFindVolume{
     .target = "volume",
     .inputs = {"density", "mass"},
     .formula = [](const Operand& density, const Operand& mass) { return mass / density; },
+    .exact = [](std::u16string_view density,
+                std::u16string_view mass) { return ExactQuotient(mass, density); },
     .given = {"mass", "density"},
     .premise = u"v=m/p",
 };

@@ -13,6 +13,8 @@ constexpr SolveOperation kFindForce{
     .target = "force",
     .inputs = {"area", "pressure"},
     .formula = [](const Operand& area, const Operand& pressure) { return pressure * area; },
+    .exact = [](std::u16string_view area,
+                std::u16string_view pressure) { return ExactProduct(pressure, area); },
     .given = {"area", "pressure"},
     .premise = u"f=ps",
 };
@@ -21,6 +23,8 @@ constexpr SolveOperation kFindArea{
     .target = "area",
     .inputs = {"force", "pressure"},
     .formula = [](const Operand& force, const Operand& pressure) { return force / pressure; },
+    .exact = [](std::u16string_view force,
+                std::u16string_view pressure) { return ExactQuotient(force, pressure); },
     .given = {"force", "pressure"},
     .premise = u"s=f/p",
 };
@@ -29,6 +33,8 @@ constexpr SolveOperation kFindPressure{
     .target = "pressure",
     .inputs = {"force", "area"},
     .formula = [](const Operand& force, const Operand& area) { return force / area; },
+    .exact = [](std::u16string_view force,
+                std::u16string_view area) { return ExactQuotient(force, area); },
     .given = {"area", "force"},
     .premise = u"p=f/s",
 };

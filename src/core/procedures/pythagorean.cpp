@@ -22,6 +22,7 @@ constexpr SolveOperation kFindLegAc{
     .target = "legAc",
     .inputs = {"legBc", "hypotenuseAb"},
     .formula = Leg,
+    .exact = ExactLeg,
     .given = {},
     .premise = kRightAngleAtC,
 };
@@ -30,6 +31,7 @@ constexpr SolveOperation kFindLegBc{
     .target = "legBc",
     .inputs = {"legAc", "hypotenuseAb"},
     .formula = Leg,
+    .exact = ExactLeg,
     .given = {},
     .premise = kRightAngleAtC,
 };
@@ -46,6 +48,7 @@ constexpr SolveOperation kFindHypotenuse{
           const Operand acSquared = RoundedThroughText(Square(ac));
           return SquareRoot(bcSquared + acSquared, kHypotenuseTooShort);
         },
+    .exact = ExactHypotenuse,
     .given = {},
     .premise = kRightAngleAtC,
 };

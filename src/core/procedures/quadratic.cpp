@@ -66,6 +66,9 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   auto roots = RootLines(a, b, discriminant);
   if (!roots) return Unexpected<Failure>{roots.error()};
   Solution solution;
+  solution.exactLine = ExactLine(
+      u"", ExactQuadraticRoots(inputs.Text(kCoefficients[0]), inputs.Text(kCoefficients[1]),
+                               inputs.Text(kCoefficients[2])));
   solution.lines.push_back(Concat({kBecause, u"a=", FormatNumber(a.value()), u",b=",
                                    FormatNumber(b.value()), u",c=", FormatNumber(c.value())}));
   solution.lines.insert(solution.lines.end(), roots->begin(), roots->end());

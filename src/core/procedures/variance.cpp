@@ -175,14 +175,57 @@ Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view 
   return solution;
 }
 
+namespace {
+
+// "x￣=33/5，s²=146/25，s=√146/5" from the pieces as typed; too long as soon as one part is.
+ExactText ExactMeanAndVariance(std::u16string_view data) {
+  std::vector<mpq_class> values;
+  for (std::size_t start = 0; start < data.size();) {
+    if (IsSeparator(data[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < data.size() && !IsSeparator(data[end])) ++end;
+    auto value = ExactFromText(data.substr(start, end - start));
+    if (!value) {
+      return Unexpected<NoExactText>{
+          value.error() == ExactError::kTooLarge ? NoExactText::kTooLong : NoExactText::kUndefined};
+    }
+    values.push_back(*value);
+    start = end;
+  }
+  if (values.empty()) return Unexpected<NoExactText>{NoExactText::kUndefined};
+  mpq_class mean = 0;
+  for (const mpq_class& value : values) mean += value;
+  mean /= static_cast<unsigned long>(values.size());
+  mpq_class variance = 0;
+  for (const mpq_class& value : values) {
+    const mpq_class deviation = value - mean;
+    variance += deviation * deviation;
+  }
+  variance /= static_cast<unsigned long>(values.size());
+  const ExactText meanText = ExactValueText(mean);
+  const ExactText varianceText = ExactValueText(variance);
+  const ExactText deviationText = ExactValueText(ExactSquareRoot(variance));
+  for (const ExactText* part : {&meanText, &varianceText, &deviationText}) {
+    if (!*part) return *part;
+  }
+  return Concat({u"x￣=", *meanText, u"，s²=", *varianceText, u"，s=", *deviationText});
+}
+
+}  // namespace
+
 Outcome SolveVariance(const InputTexts& inputs) {
-  const auto solved = ComputeVariance(inputs.Text("data"));
+  const std::u16string data = inputs.Text("data");
+  const auto solved = ComputeVariance(data);
   if (!solved) {
     return Unexpected<Failure>{{solved.error().prompt, "data", solved.error().piece}};
   }
   Solution solution;
   solution.value = solved->variance;
   solution.lines = solved->lines;
+  solution.exactLine = ExactLine(u"", ExactMeanAndVariance(data));
   return solution;
 }
 
