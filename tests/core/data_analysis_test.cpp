@@ -190,6 +190,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{u"1", u"1e308", u"-5", u"1e308", u"数值超出范围！", "frequency"},
                       Refusal{u"1e308", u"1", u"1e308", u"1", u"数值超出范围！", "value"}));
 
+// Hundreds of inserts of a number a thousand digits long once made a line of a million
+// characters that froze the log box: the expression keeps its first terms and its last.
+TEST_F(DataAnalysisTest, AVeryLongExpressionIsShortenedInTheMiddle) {
+  const std::u16string longValue = std::u16string(999, u'0') + u"1";
+  for (int i = 0; i < 200; ++i) Insert(longValue, u"1");
+  Insert(u"7", u"2");
+  const std::u16string before = Log();
+  ReportWeightedMean();
+  const std::u16string report = Log().substr(before.size());
+  const std::u16string term = longValue + u"*1";
+  EXPECT_LT(report.size(), 5 * term.size());
+  EXPECT_NE(report.find(u"\r\n∵x￣=(" + term + u"+" + term + u"+" + term + u"+…+7*2)/202\r\n"),
+            std::u16string::npos);
+
+  // short tables keep every term
+  Window few;
+  for (int i = 0; i < 12; ++i) few.Insert(u"3", u"1");
+  few.ReportWeightedMean();
+  EXPECT_NE(few.Log().find(u"∵x￣=(3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1)/12"),
+            std::u16string::npos);
+}
+
 TEST_F(DataAnalysisTest, ReportsBeyondDoubleRangeAreRefused) {
   Insert(u"1e308", u"1");
   Insert(u"-1e308", u"1");

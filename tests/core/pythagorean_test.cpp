@@ -28,7 +28,6 @@ INSTANTIATE_TEST_SUITE_P(
         Solve{{{"legBc", u"3"}, {"hypotenuseAb", u"5"}}, 0, "legAc", u"4", u"∵∠c=90°\r\n∴ac=4"},
         Solve{{{"legAc", u"3"}, {"hypotenuseAb", u"5"}}, 0, "legBc", u"4", u"∵∠c=90°\r\n∴bc=4"},
         // a hypotenuse equal to the leg leaves nothing for the other leg
-        Solve{{{"legAc", u"2.5"}, {"hypotenuseAb", u"2.5"}}, 0, "legBc", u"0", u"∵∠c=90°\r\n∴bc=0"},
         // qiuc rounds both squares (unrounded: ...547); qiua rounds neither (rounded: ...775)
         Solve{{{"legAc", u"0.1"}, {"legBc", u"0.7"}},
               0,
@@ -50,12 +49,21 @@ TEST_P(PythagoreanRefuses, ShowTheirPromptAndChangeNoBox) {
 INSTANTIATE_TEST_SUITE_P(
     Pythagorean, PythagoreanRefuses,
     ::testing::Values(
-        // qiua runs for the first blank box and tests bc before ab
+        // finding ac runs for the first blank box and tests bc before ab
         Refuse{{{"hypotenuseAb", u"5"}}, 0, u"只能有一个空值！", "legBc"},
         Refuse{{{"legBc", u"4"}}, 0, u"只能有一个空值！", "hypotenuseAb"},
         Refuse{
             {{"legBc", u"5"}, {"hypotenuseAb", u"3"}}, 0, u"斜边必须大于直角边！", "hypotenuseAb"},
         Refuse{{{"legAc", u"5"}, {"hypotenuseAb", u"4.999"}},
+               0,
+               u"斜边必须大于直角边！",
+               "hypotenuseAb"},
+        // a hypotenuse as long as the leg would leave a leg of 0: no triangle
+        Refuse{{{"legAc", u"2.5"}, {"hypotenuseAb", u"2.5"}},
+               0,
+               u"斜边必须大于直角边！",
+               "hypotenuseAb"},
+        Refuse{{{"legBc", u"1"}, {"hypotenuseAb", u"1.00000000000000001"}},
                0,
                u"斜边必须大于直角边！",
                "hypotenuseAb"},

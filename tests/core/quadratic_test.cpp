@@ -45,14 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
         Equation{u"-1", u"2", u"0", u"∵a=-1,b=2,c=0\r\n∴b^2-4ac>0\r\n∴解得：x=0或x=2"},
         // the given line shows the numbers, not the typed texts
         Equation{u"02", u"+4.0", u"2e0", u"∵a=2,b=4,c=2\r\n∴解得：x=-1"},
-        // the first root is formed with √D rounded through its text, the second with the
-        // unrounded √D; where -b and √D nearly cancel, the difference shows
+        // where -b and √D cancel away more than half of their digits, that root is c ÷ (a × the
+        // other root): the textbook formula gave 0 and 1.00000033853576E-05 for these two
+        Equation{u"1", u"100000000", u"1",
+                 u"∵a=1,b=100000000,c=1\r\n∴b^2-4ac>0\r\n∴解得：x=-1E-08或x=-100000000"},
+        Equation{u"1", u"-100000", u"1",
+                 u"∵a=1,b=-100000,c=1\r\n∴b^2-4ac>0\r\n∴解得：x=99999.99999或x=1.0000000001E-05"},
         Equation{u"3", u"7", u"-1e-9",
-                 u"∵a=3,b=7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=1.42856689440881E-10或x=-2."
+                 u"∵a=3,b=7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=1.42857142848397E-10或x=-2."
                  u"33333333347619"},
         Equation{u"3", u"-7", u"-1e-9",
                  u"∵a=3,b=-7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=2.33333333347619或x=-1."
-                 u"42857133530091E-10"}));
+                 u"42857142848397E-10"},
+        // where they cancel less, both roots come from the textbook formula as always
+        Equation{u"1", u"-3", u"0.001",
+                 u"∵a=1,b=-3,c=0.001\r\n∴b^2-4ac>0\r\n∴解得：x=2.99966662962139或x=0."
+                 u"000333370378603037"}));
 
 struct Refusal {
   std::u16string a, b, c;

@@ -14,6 +14,31 @@ constexpr QuantityId kFrequency = "frequency";
 constexpr std::u16string_view kEnterValueAndFrequency = u"请先输入数据和频数！";
 constexpr std::u16string_view kEnterData = u"请输入数据！";
 
+// An expression longer than this is shortened to its first terms, "+…+" and its last, so that
+// the log never holds a line too long for a text box to lay out at once.
+constexpr std::size_t kLongestExpression = 2000;
+constexpr std::size_t kLeadingTerms = 3;
+
+std::u16string Term(const DataEntry& entry) {
+  return Concat({entry.value, u"*", entry.frequency});
+}
+
+// The inserts as typed, "3.0*2+5*1".
+std::u16string Expression(const std::vector<DataEntry>& entries) {
+  std::u16string expression;
+  for (const DataEntry& entry : entries) {
+    if (!expression.empty()) expression += u'+';
+    expression += Term(entry);
+    if (expression.size() > kLongestExpression) break;
+  }
+  if (expression.size() <= kLongestExpression || entries.size() <= kLeadingTerms + 1) {
+    return expression;
+  }
+  std::u16string shortened;
+  for (std::size_t i = 0; i < kLeadingTerms; ++i) shortened += Concat({Term(entries[i]), u"+"});
+  return Concat({shortened, u"…+", Term(entries.back())});
+}
+
 // Lines appended to the log, each on a line of its own.
 Solution LogEntry(std::vector<std::u16string> lines) {
   Solution entry;
@@ -37,7 +62,11 @@ std::string DataAnalysis::StateDigest() const {
     digest += std::to_string(total) + ' ';
   }
   digest += hasData_ ? "data " : "none ";
-  for (const char16_t unit : expression_) digest += std::to_string(unit) + ',';
+  for (const DataEntry& entry : entries_) {
+    for (const char16_t unit : Concat({entry.value, u"*", entry.frequency, u"+"})) {
+      digest += std::to_string(unit) + ',';
+    }
+  }
   return digest;
 }
 
@@ -66,8 +95,6 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   hasData_ = true;
   frequencyTotal_ = frequencyTotal.value();
   weightedSum_ = weightedSum.value();
-  if (!expression_.empty()) expression_ += u'+';
-  expression_ += Concat({valueText, u"*", frequencyText});
   entries_.push_back({valueText, frequencyText});
   return LogEntry(
       {Concat({u"增加数据：", FormatNumber(x), u"，频数：", FormatNumber(frequency.value())})});
@@ -79,7 +106,7 @@ Outcome DataAnalysis::ReportWeightedMean() const {
   if (!mean.ok()) return Unexpected<Failure>{mean.failure()};
   Solution entry = LogEntry(
       {u"======平均数计算过程======",
-       Concat({kBecause, u"x￣=(", expression_, u")/", FormatNumber(frequencyTotal_)}),
+       Concat({kBecause, u"x￣=(", Expression(entries_), u")/", FormatNumber(frequencyTotal_)}),
        Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}), u"=====平均数计算过程结束====="});
   entry.exactLine = ExactLine(u"x￣", ExactWeightedMean(entries_));
   return entry;

@@ -32,8 +32,9 @@ class DataAnalysis final : public Calculator {
   bool hasData_ = false;       // whether largest_ and smallest_ hold an inserted value
   double largest_ = 0;
   double smallest_ = 0;
-  std::u16string expression_;  // the inserts as typed: "3.0*2+5*1"
-  std::vector<DataEntry> entries_;  // the same, for the exact answers
+  // The inserts as typed, for the worked solution's expression "3.0*2+5*1" and the exact
+  // answers.
+  std::vector<DataEntry> entries_;
 };
 
 }  // namespace qingyan

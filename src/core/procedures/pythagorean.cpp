@@ -13,9 +13,14 @@ constexpr Quantity kQuantities[] = {
     {"hypotenuseAb", u"ab", u""},
 };
 
-// A leg from the hypotenuse and the other leg; a hypotenuse shorter than the leg fails.
+// A leg from the hypotenuse and the other leg; a hypotenuse that is not longer than the leg
+// fails, as no right triangle has a leg of 0.
 Operand Leg(const Operand& leg, const Operand& hypotenuse) {
-  return SquareRoot(Square(hypotenuse) - Square(leg), kHypotenuseTooShort);
+  const Operand squaredLeg = Square(hypotenuse) - Square(leg);
+  if (squaredLeg.ok() && squaredLeg.value() == 0) {
+    return Operand::Failed({kHypotenuseTooShort, squaredLeg.source()});
+  }
+  return SquareRoot(squaredLeg, kHypotenuseTooShort);
 }
 
 constexpr SolveOperation kFindLegAc{

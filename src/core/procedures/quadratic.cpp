@@ -1,6 +1,7 @@
 #include "quadratic.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,16 @@ constexpr std::array<QuantityId, 3> kCoefficients = {"quadraticCoefficient", "li
 constexpr std::u16string_view kBlankCoefficient = u"请输入各项系数！若没有则填入0。";
 constexpr std::u16string_view kZeroQuadraticCoefficient = u"二次项系数不能为0！";
 
+// Whether −b ± √D lost more than half of the digits of b to cancellation.
+bool Cancels(const Operand& numerator, const Operand& b) {
+  return numerator.ok() && std::abs(numerator.value()) < 1e-7 * std::abs(b.value());
+}
+
 // The lines after the given line, by the sign of the discriminant D: no real root, two roots
 // (the first formed with √D rounded through its text, the second with the unrounded √D, so
 // that the larger comes first when a > 0) or the double root.
 Expected<std::vector<std::u16string>, Failure> RootLines(const Operand& a, const Operand& b,
+                                                         const Operand& c,
                                                          const Operand& discriminant) {
   const Operand twoA = 2 * a;
   if (discriminant.value() < 0) {
@@ -34,8 +41,14 @@ Expected<std::vector<std::u16string>, Failure> RootLines(const Operand& a, const
         Concat({kTherefore, u"解得：x=", FormatNumber(root.value())})};
   }
   const Operand exactRoot = SquareRoot(discriminant, prompts::kOutOfRange);  // D > 0 here
-  const Operand larger = (-b + RoundedThroughText(exactRoot)) / twoA;
-  const Operand smaller = (-b - exactRoot) / twoA;
+  const Operand largerNumerator = -b + RoundedThroughText(exactRoot);
+  const Operand smallerNumerator = -b - exactRoot;
+  Operand larger = largerNumerator / twoA;
+  Operand smaller = smallerNumerator / twoA;
+  // Where a numerator cancels away more than half of its digits, that root comes from the
+  // product of the roots, c/a, and the other root, which kept its digits.
+  if (Cancels(largerNumerator, b)) larger = c / (a * smaller);
+  if (Cancels(smallerNumerator, b)) smaller = c / (a * larger);
   for (const Operand& root : {larger, smaller}) {
     if (!root.ok()) return Unexpected<Failure>{root.failure()};
   }
@@ -63,7 +76,7 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   if (a.value() == 0) return Unexpected<Failure>{{kZeroQuadraticCoefficient, a.source()}};
   const Operand discriminant = Square(b) - (4 * a) * c;
   if (!discriminant.ok()) return Unexpected<Failure>{discriminant.failure()};
-  auto roots = RootLines(a, b, discriminant);
+  auto roots = RootLines(a, b, c, discriminant);
   if (!roots) return Unexpected<Failure>{roots.error()};
   Solution solution;
   solution.exactLine = ExactLine(
