@@ -58,6 +58,8 @@ class Calculator {
   virtual Outcome Run(std::string_view command, const InputTexts& inputs) = 0;
   // Forgets everything entered, as the window's reset button does.
   virtual void Reset() {}
+  // The command that works with the quantity, as Enter in its box presses it.
+  [[nodiscard]] virtual std::string_view CommandFor(QuantityId quantity) const = 0;
   // A text that differs whenever the running totals differ; empty for calculators without any.
   [[nodiscard]] virtual std::string StateDigest() const { return {}; }
 };

@@ -22,6 +22,9 @@ class ProcedureCalculator final : public Calculator {
   Outcome Run(std::string_view /*command*/, const InputTexts& inputs) override {
     return procedure(inputs);
   }
+  [[nodiscard]] std::string_view CommandFor(QuantityId /*quantity*/) const override {
+    return "compute";
+  }
 };
 
 template <const SolverTable& table>

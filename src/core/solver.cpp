@@ -81,4 +81,13 @@ Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs
   return Solution{};
 }
 
+std::string_view SolverCalculator::CommandFor(QuantityId quantity) const {
+  for (const SolverRow& row : table_.rows) {
+    for (const SolveOperation* operation : row.dispatch) {
+      if (operation->target == quantity) return row.command;
+    }
+  }
+  return table_.rows.front().command;
+}
+
 }  // namespace qingyan

@@ -65,6 +65,8 @@ class SolverCalculator final : public Calculator {
  public:
   explicit SolverCalculator(const SolverTable& table) : table_(table) {}
   Outcome Run(std::string_view command, const InputTexts& inputs) override;
+  // The first row that finds the quantity.
+  [[nodiscard]] std::string_view CommandFor(QuantityId quantity) const override;
 
  private:
   const SolverTable& table_;

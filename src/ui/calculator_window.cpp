@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <string>
 
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -52,10 +53,7 @@ const QString kPanelShownKey = QStringLiteral("calculators/panelShown");
 
 CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind,
                                    FormSetup setUpForm)
-    : RegisteredWindow(desktop),
-      calculator_(kind.create()),
-      kind_(kind),
-      form_(new QWidget(this)) {
+    : RegisteredWindow(desktop), calculator_(kind.create()), kind_(kind), form_(new QWidget(this)) {
   setUpForm(*form_);
   // Made after the form's controls, so that it comes after them in the tab order.
   panelToggle_ = new QToolButton(this);
@@ -79,6 +77,8 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
     SetPanelShown(shown);
     ProgramSettings().setValue(kPanelShownKey, shown);
   });
+  auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
   auto* toggleKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(toggleKey, &QShortcut::activated, panelToggle_, &QToolButton::toggle);
   const bool shown = ProgramSettings().value(kPanelShownKey, true).toBool();
@@ -196,7 +196,12 @@ QPushButton* CalculatorWindow::ButtonPressedBy(const QKeyEvent& event) const {
   const auto found = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* button) {
     return button->isDefault() && button->isVisible() && button->isEnabled();
   });
-  return found == buttons.end() ? nullptr : *found;
+  if (found != buttons.end()) return *found;
+  // Without a default button, Enter in a box computes its row.
+  auto* box = qobject_cast<QLineEdit*>(focusWidget());
+  if (box == nullptr || !box->objectName().endsWith(QLatin1String("Edit"))) return nullptr;
+  const std::string quantity = box->objectName().chopped(4).toStdString();
+  return findChild<QPushButton*>(Name(calculator_->CommandFor(quantity), "Button"));
 }
 
 }  // namespace qingyan::ui

@@ -386,6 +386,56 @@ class CalculatorWindowsTest : public QObject {
     QCOMPARE(FilledBoxes(window), QStringList());
   }
 
+  void enterInABoxComputesItsRow_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("solution");
+    QTest::newRow("motion, lower row") << "motion"
+                                       << Typed{{"timeHoursEdit", "1"},
+                                                {"timeSecondsEdit", "2"},
+                                                {"speedMetresPerSecondEdit", "3"}}
+                                       << "speedMetresPerSecondEdit"
+                                       << "已知：t=2s,v=3m/s\n∵s=vt\n∴s=6m";
+    QTest::newRow("work from a box of 计算功")
+        << "workPower" << Typed{{"forceEdit", "10"}, {"distanceEdit", "5"}, {"timeEdit", "2"}}
+        << "workEdit"
+        << "已知：s=5m,f=10N\n∵w=fs\n∴w=50j";
+    QTest::newRow("work from a box of 计算功率")
+        << "workPower" << Typed{{"workEdit", "50"}, {"timeEdit", "2"}, {"forceEdit", "10"}}
+        << "timeEdit"
+        << "已知：w=50j,t=2s\n∵p=w/t\n∴p=25w";
+    QTest::newRow("data analysis inserts")
+        << "dataAnalysis" << Typed{{"valueEdit", "3"}, {"frequencyEdit", "2"}} << "frequencyEdit"
+        << "\n增加数据：3，频数：2";
+  }
+
+  // Windows without a default button press the compute button of the focused box's row.
+  void enterInABoxComputesItsRow() {
+    QFETCH(QString, kind);
+    QFETCH(Typed, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, solution);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    TypeAll(window, typed);
+    Child(window, qPrintable(box))->setFocus();
+    QTest::keyClick(Child(window, qPrintable(box)), Qt::Key_Return);
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Output(window, "solutionText"), solution);
+  }
+
+  void controlWClosesTheWindowAndBringsTheMenuBack() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("pressure");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(test.windows.Loaded("pressure") == nullptr);
+    QVERIFY(test.windows.Loaded(test.windows.Kinds().contains("menu") ? "menu" : "mainfrm") !=
+            nullptr);
+  }
+
   void enterSolvesFromAnyBoxButAnotherButton() {
     TestDesktop test;
     QWidget* window = test.windows.Show("quadratic");

@@ -14,6 +14,10 @@ class DataAnalysis final : public Calculator {
   // Commands: "insert", "weightedMean", "range".
   Outcome Run(std::string_view command, const InputTexts& inputs) override;
   void Reset() override { *this = DataAnalysis(); }
+  // Enter in the value or frequency box inserts the row.
+  [[nodiscard]] std::string_view CommandFor(QuantityId /*quantity*/) const override {
+    return "insert";
+  }
   [[nodiscard]] std::string StateDigest() const override;
 
   // Adds x with frequency f and logs it. Both inputs, the product and the new totals are
