@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "ui/font_scale.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/side_panel.h"
@@ -55,6 +56,7 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
                                    FormSetup setUpForm)
     : RegisteredWindow(desktop), calculator_(kind.create()), kind_(kind), form_(new QWidget(this)) {
   setUpForm(*form_);
+  ScaleFormToFont(*form_);
   // Made after the form's controls, so that it comes after them in the tab order.
   panelToggle_ = new QToolButton(this);
   setWindowTitle(form_->windowTitle());

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/font_scale.h"
 #include "ui/text.h"
 
 namespace qingyan::ui {
@@ -16,7 +17,7 @@ constexpr int kPanelWidth = 300;
 SidePanel::SidePanel(std::u16string_view legend, int height, QWidget* parent)
     : QWidget(parent), legend_(ToQString(legend)), exactText_(new QPlainTextEdit) {
   setObjectName(QStringLiteral("sidePanel"));
-  setFixedSize(kPanelWidth, height);
+  setFixedSize(static_cast<int>(kPanelWidth * FontScale(*this)), height);
   auto* frame = new QGroupBox(QStringLiteral("图解"));
   frame->setObjectName(QStringLiteral("sidePanelGroup"));
   auto* outer = new QVBoxLayout(this);

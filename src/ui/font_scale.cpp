@@ -1,0 +1,61 @@
+#include "ui/font_scale.h"
+
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace qingyan::ui {
+namespace {
+
+constexpr double kDesignPointSize = 9;
+
+int Scaled(int pixels, double scale) {
+  return static_cast<int>(std::ceil(pixels * scale));
+}
+
+QRect Scaled(const QRect& rect, double scale) {
+  return {Scaled(rect.x(), scale), Scaled(rect.y(), scale), Scaled(rect.width(), scale),
+          Scaled(rect.height(), scale)};
+}
+
+// Widgets whose place their parent decides: those in a layout, a tab widget's bar and pages.
+bool PlacedByParent(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  return parent == nullptr || parent->layout() != nullptr ||
+         qobject_cast<const QStackedWidget*>(parent) != nullptr ||
+         qobject_cast<const QTabBar*>(&widget) != nullptr;
+}
+
+}  // namespace
+
+double FontScale(const QWidget& widget) {
+  // Measured rather than taken from the point sizes: glyphs do not grow exactly with the size,
+  // and a caption that just fitted at 9 points must fit at any size.
+  const QString sample = QStringLiteral("运算时隐藏菜单窗体 kg/m^3 km/h w");
+  QFont designFont = widget.font();
+  designFont.setPointSizeF(kDesignPointSize);
+  const double designWidth = QFontMetricsF(designFont).horizontalAdvance(sample);
+  const double width = QFontMetricsF(widget.font()).horizontalAdvance(sample);
+  const double heightRatio =
+      QFontMetricsF(widget.font()).height() / QFontMetricsF(designFont).height();
+  return std::max({1.0, width / designWidth, heightRatio});
+}
+
+void ScaleFormToFont(QWidget& form) {
+  const double scale = FontScale(form);
+  if (scale == 1.0) return;
+  for (QWidget* control : form.findChildren<QWidget*>()) {
+    if (!PlacedByParent(*control)) control->setGeometry(Scaled(control->geometry(), scale));
+  }
+  const QSize minimum = form.minimumSize();
+  const QSize maximum = form.maximumSize();
+  form.setMinimumSize(Scaled(minimum.width(), scale), Scaled(minimum.height(), scale));
+  if (maximum == minimum) form.setMaximumSize(form.minimumSize());
+  form.resize(Scaled(form.width(), scale), Scaled(form.height(), scale));
+}
+
+}  // namespace qingyan::ui
