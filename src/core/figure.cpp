@@ -95,8 +95,11 @@ Expected<TickScale, ScaleProblem> TicksWithStepAtLeast(double min, double max, d
     return Unexpected<ScaleProblem>{ScaleProblem::kTooClose};
   }
   // Whole multiples of step, so that the tick at 0 is exactly 0.
-  const double first = std::floor(min / step);
-  const double last = std::ceil(max / step);
+  double first = std::floor(min / step);
+  double last = std::ceil(max / step);
+  // The quotients may round, or underflow for ends near 0, to one step short.
+  if (first * step > min) --first;
+  if (last * step < max) ++last;
   TickScale scale{.min = first * step, .max = last * step, .step = step, .values = {}};
   for (double multiple = first; multiple <= last; ++multiple) {
     scale.values.push_back(multiple * step);
@@ -470,8 +473,11 @@ Expected<std::vector<FigureBar>, std::u16string_view> BarsOf(
     for (auto it = std::next(totals.begin()); it != totals.end(); ++it) {
       gap = std::min(gap, it->first - std::prev(it)->first);
     }
-    const double width =
-        totals.size() == 1 ? (smallest == 0 ? 0.5 : std::fabs(smallest) / 4) : 0.6 * gap;
+    // A lone bar is a quarter of its value wide, so that it stands out from the origin; one
+    // too near 0 for that is drawn as at 0.
+    const double loneWidth =
+        std::fabs(smallest) / 4 >= kSmallestStep ? std::fabs(smallest) / 4 : 0.5;
+    const double width = totals.size() == 1 ? loneWidth : 0.6 * gap;
     for (const auto& [value, total] : totals) bars.push_back({value, width, total});
     return bars;
   }

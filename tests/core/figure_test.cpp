@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Scale{1.1e-290, 3.9e-290, 1e-290, 4e-290, 1e-290},
                       Scale{0, 9e299, 0, 1e300, 2e299},
                       // reversed ends are put in order; equal ends are widened around the value
-                      Scale{10, 0, 0, 10, 2}, Scale{3, 3, 1, 5, 1}, Scale{0, 0, -1, 1, 0.5}));
+                      // an end so near 0 that its quotient by the step underflows
+                      Scale{8e-310, -4.9e216, -5e216, 1e216, 1e216}, Scale{10, 0, 0, 10, 2},
+                      Scale{3, 3, 1, 5, 1}, Scale{0, 0, -1, 1, 0.5}));
 
 TEST(NiceTicks, ZeroFallsExactlyOnATick) {
   const auto result = NiceTicks(-0.3, 0.7);
@@ -506,6 +508,14 @@ TEST(FrequencyChartFigure, SingleValueStandsInTheMiddle) {
   EXPECT_LT(figure.bars[0].width, span / 2);
   EXPECT_GT(90 - figure.horizontal.min, span / 4);
   EXPECT_GT(figure.horizontal.max - 90, span / 4);
+}
+
+TEST(FrequencyChartFigure, LoneValueNearZeroStillHasAWidth) {
+  const std::vector<FrequencyRow> rows{{1e-323, 0}};
+  const Figure figure = FrequencyChartFigure(rows, -0.1, 8.6e26);
+  ExpectEverythingInView(figure);
+  ASSERT_EQ(figure.bars.size(), 1u);
+  EXPECT_GT(figure.bars[0].width, 0);
 }
 
 TEST(FrequencyChartFigure, ManyValuesAreGroupedIntoRoundClasses) {
