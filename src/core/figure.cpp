@@ -101,9 +101,8 @@ Expected<TickScale, ScaleProblem> TicksWithStepAtLeast(double min, double max, d
   if (first * step > min) --first;
   if (last * step < max) ++last;
   TickScale scale{.min = first * step, .max = last * step, .step = step, .values = {}};
-  for (double multiple = first; multiple <= last; ++multiple) {
-    scale.values.push_back(multiple * step);
-  }
+  const auto intervals = static_cast<int>(last - first);
+  for (int i = 0; i <= intervals; ++i) scale.values.push_back((first + i) * step);
   return scale;
 }
 
@@ -310,10 +309,11 @@ Figure ParabolaFigure(double a, double b, double c) {
   if (a == 0) return Unmeaningful(kZeroQuadraticCoefficient);
   // The vertex (h, k): y = a(x - h)² + k, which also samples the curve without the
   // cancellation of ax² + bx + c far from the origin. The case follows the discriminant as the
-  // solution computes it.
+  // solution computes it, and k = -D / 4a from the same D, so that the curve meets the axis
+  // where the roots are marked.
   const double h = -b / (2 * a);
   const double discriminant = b * b - 4 * a * c;
-  const double k = discriminant == 0 ? 0 : c - a * h * h;
+  const double k = -(discriminant / 4) / a;
   if (!AllFinite({h, k, discriminant})) return Unmeaningful(kOutOfRange);
   std::vector<double> roots;
   if (discriminant > 0) {
@@ -555,9 +555,10 @@ Figure Chart(std::vector<FigureBar> bars, std::optional<double> mean,
                              true});
   }
   if (spread) {
-    figure.brackets.push_back({spread->from, spread->to, bracketLevel});
-    figure.labels.push_back({{(spread->from + spread->to) / 2, bracketLevel},
-                             std::move(spread->label),
+    const LabelledSpan& span = *spread;
+    figure.brackets.push_back({span.from, span.to, bracketLevel});
+    figure.labels.push_back({{(span.from + span.to) / 2, bracketLevel},
+                             span.label,
                              Across::kCentred,
                              Along::kAbove,
                              false});
@@ -595,8 +596,9 @@ Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<do
   std::optional<LabelledSpan> spread;
   if (mean) description += Concat({u"，平均数", kMeanLetter, u"=", FormatNumber(*mean)});
   if (range) {
-    spread = LabelledSpan{smallest, largest, Concat({u"极差=", FormatNumber(*range)})};
-    description += Concat({u"，", spread->label});
+    const std::u16string label = Concat({u"极差=", FormatNumber(*range)});
+    description += Concat({u"，", label});
+    spread = LabelledSpan{smallest, largest, label};
   }
   return Chart(*bars, mean, std::move(spread), std::move(description));
 }

@@ -152,7 +152,9 @@ Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLengt
 Figure EmptyTriangleFigure();
 
 // y = ax² + bx + c over a range that shows the vertex and the roots with margin: the roots,
-// the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0.
+// the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0. The
+// case follows D = b² - 4ac as the worked solution computes it; the roots are computed without
+// the cancellation of the textbook formula.
 Figure ParabolaFigure(double a, double b, double c);
 
 // The axes x and y, for before the first solve.

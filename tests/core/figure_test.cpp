@@ -124,9 +124,10 @@ struct Refused {
 class NiceTickRefusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(NiceTickRefusals, SayWhy) {
-  const auto scale = NiceTicks(GetParam().min, GetParam().max);
+  const Refused& r = GetParam();
+  const auto scale = NiceTicks(r.min, r.max);
   ASSERT_FALSE(scale.has_value());
-  EXPECT_EQ(scale.error(), GetParam().problem);
+  EXPECT_EQ(scale.error(), r.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figure, NiceTickRefusals,

@@ -49,8 +49,8 @@ QImage Canvas(QSize size, double pixelRatio) {
 
 // A figure painted over a whole image, and where its data lands there.
 struct Painted {
-  Painted(const Figure& figure, const QPalette& palette = kLight, QSize size = {400, 300},
-          double pixelRatio = 1)
+  explicit Painted(const Figure& figure, const QPalette& palette = kLight, QSize size = {400, 300},
+                   double pixelRatio = 1)
       : image(Canvas(size, pixelRatio)),
         layout(figure, QRectF(QPointF(), QSizeF(size)), QApplication::font(), &image) {
     QPainter painter(&image);
