@@ -4,7 +4,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
-#include <map>
 
 #include "number_text.h"
 #include "solution_text.h"
@@ -443,18 +442,40 @@ Figure EmptyChart(std::u16string description) {
   return figure;
 }
 
-// Total frequency of each value as the program prints it, in ascending order of value.
-Expected<std::map<double, double>, std::u16string_view> FrequencyTotals(
-    std::span<const FrequencyRow> rows) {
-  std::map<double, double> totals;
+// Rows with equal values summed into one, in ascending order of value.
+std::vector<FrequencyRow> Merged(std::vector<FrequencyRow> rows) {
+  std::vector<FrequencyRow> merged;
   for (const FrequencyRow& row : rows) {
+    if (!merged.empty() && merged.back().value == row.value) {
+      merged.back().frequency += row.frequency;
+    } else {
+      merged.push_back(row);
+    }
+  }
+  return merged;
+}
+
+// The total frequency of each value, in ascending order of value. Values that print alike
+// count as one where there are few enough to get a bar each; many values are grouped into
+// classes anyway, which spares rounding every one of a long list through its text.
+Expected<std::vector<FrequencyRow>, std::u16string_view> FrequencyTotals(
+    std::span<const FrequencyRow> rows) {
+  std::vector<FrequencyRow> sorted(rows.begin(), rows.end());
+  for (const FrequencyRow& row : sorted) {
     if (!AllFinite({row.value, row.frequency})) {
       return Unexpected<std::u16string_view>{kOutOfRange};
     }
-    totals[RoundThroughText(row.value)] += row.frequency;
   }
-  for (const auto& [value, total] : totals) {
-    if (!std::isfinite(total) || std::fabs(value) > kLargest) {
+  std::sort(sorted.begin(), sorted.end(),
+            [](const FrequencyRow& p, const FrequencyRow& q) { return p.value < q.value; });
+  std::vector<FrequencyRow> totals = Merged(std::move(sorted));
+  if (totals.size() <= kMostBars) {
+    // Rounding keeps the order, so equal prints stay next to each other.
+    for (FrequencyRow& total : totals) total.value = RoundThroughText(total.value);
+    totals = Merged(std::move(totals));
+  }
+  for (const FrequencyRow& total : totals) {
+    if (!std::isfinite(total.frequency) || std::fabs(total.value) > kLargest) {
       return Unexpected<std::u16string_view>{kOutOfRange};
     }
   }
@@ -464,34 +485,38 @@ Expected<std::map<double, double>, std::u16string_view> FrequencyTotals(
 // A bar for each value, narrower than the gap to its neighbours; or, with many values, a bar
 // for each class of a round width that holds any.
 Expected<std::vector<FigureBar>, std::u16string_view> BarsOf(
-    const std::map<double, double>& totals) {
+    const std::vector<FrequencyRow>& totals) {
   std::vector<FigureBar> bars;
-  const double smallest = totals.begin()->first;
-  const double largest = totals.rbegin()->first;
+  const double smallest = totals.front().value;
+  const double largest = totals.back().value;
   if (totals.size() <= kMostBars) {
     double gap = kInfinity;
-    for (auto it = std::next(totals.begin()); it != totals.end(); ++it) {
-      gap = std::min(gap, it->first - std::prev(it)->first);
+    for (std::size_t i = 1; i < totals.size(); ++i) {
+      gap = std::min(gap, totals[i].value - totals[i - 1].value);
     }
     // A lone bar is a quarter of its value wide, so that it stands out from the origin; one
     // too near 0 for that is drawn as at 0.
     const double loneWidth =
         std::fabs(smallest) / 4 >= kSmallestStep ? std::fabs(smallest) / 4 : 0.5;
     const double width = totals.size() == 1 ? loneWidth : 0.6 * gap;
-    for (const auto& [value, total] : totals) bars.push_back({value, width, total});
+    for (const FrequencyRow& total : totals) bars.push_back({total.value, width, total.frequency});
     return bars;
   }
   const auto scale = NiceTicks(smallest, largest);
   if (!scale) return Unexpected<std::u16string_view>{ReasonFor(scale.error())};
   const double width = NiceStep((largest - smallest) / kClasses);
   const double origin = std::floor(smallest / width) * width;
-  std::map<double, double> classes;  // by the number of widths from origin
-  for (const auto& [value, total] : totals) {
-    classes[std::floor((value - origin) / width)] += total;
+  double classIndex = -1;
+  for (const FrequencyRow& total : totals) {
+    const double index = std::floor((total.value - origin) / width);
+    if (index != classIndex) {
+      bars.push_back({origin + (index + 0.5) * width, width, 0});
+      classIndex = index;
+    }
+    bars.back().height += total.frequency;
   }
-  for (const auto& [index, total] : classes) {
-    if (!std::isfinite(total)) return Unexpected<std::u16string_view>{kOutOfRange};
-    bars.push_back({origin + (index + 0.5) * width, width, total});
+  for (const FigureBar& bar : bars) {
+    if (!std::isfinite(bar.height)) return Unexpected<std::u16string_view>{kOutOfRange};
   }
   return bars;
 }
@@ -575,18 +600,19 @@ Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<do
   if (rows.empty()) return EmptyChart(u"频数条形图的坐标轴，插入数据后画出");
   const auto totalsByValue = FrequencyTotals(rows);
   if (!totalsByValue) return Unmeaningful(totalsByValue.error());
-  const std::map<double, double>& totals = *totalsByValue;
+  const std::vector<FrequencyRow>& totals = *totalsByValue;
   auto bars = BarsOf(totals);
   if (!bars) return Unmeaningful(bars.error());
 
-  const double smallest = totals.begin()->first;
-  const double largest = totals.rbegin()->first;
+  const double smallest = totals.front().value;
+  const double largest = totals.back().value;
   std::u16string description = u"频数条形图：";
   if (totals.size() <= kMostNamedBars) {
     bool first = true;
-    for (const auto& [value, total] : totals) {
+    for (const FrequencyRow& total : totals) {
       if (!first) description += u"，";
-      description += Concat({FormatNumber(value), u"的频数为", FormatNumber(total)});
+      description +=
+          Concat({FormatNumber(total.value), u"的频数为", FormatNumber(total.frequency)});
       first = false;
     }
   } else {
@@ -612,18 +638,18 @@ Figure VarianceFigure(std::span<const double> values, double mean, double deviat
   for (const double value : values) rows.push_back({value, 1});
   const auto totalsByValue = FrequencyTotals(rows);
   if (!totalsByValue) return Unmeaningful(totalsByValue.error());
-  const std::map<double, double>& totals = *totalsByValue;
+  const std::vector<FrequencyRow>& totals = *totalsByValue;
   const auto bars = BarsOf(totals);
   if (!bars) return Unmeaningful(bars.error());
   const LabelledSpan spread{mean - deviation, mean + deviation,
                             Concat({kMeanLetter, u"±s（s=", FormatNumber(deviation), u"）"})};
   if (!AllFinite({spread.from, spread.to})) return Unmeaningful(kOutOfRange);
 
-  std::u16string description = Concat(
-      {u"数据的频数条形图：共", FormatNumber(static_cast<double>(values.size())), u"个数据，从",
-       FormatNumber(totals.begin()->first), u"到", FormatNumber(totals.rbegin()->first),
-       u"，平均数", kMeanLetter, u"=", FormatNumber(mean), u"，标准差s=", FormatNumber(deviation),
-       u"，括号标出", kMeanLetter, u"±s"});
+  std::u16string description =
+      Concat({u"数据的频数条形图：共", FormatNumber(static_cast<double>(values.size())),
+              u"个数据，从", FormatNumber(totals.front().value), u"到",
+              FormatNumber(totals.back().value), u"，平均数", kMeanLetter, u"=", FormatNumber(mean),
+              u"，标准差s=", FormatNumber(deviation), u"，括号标出", kMeanLetter, u"±s"});
   return Chart(*bars, mean, spread, std::move(description));
 }
 
