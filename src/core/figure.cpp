@@ -343,9 +343,14 @@ Figure ParabolaFigure(double a, double b, double c) {
   if (!xsScale) return Unmeaningful(ReasonFor(xsScale.error()));
   const TickScale& xs = *xsScale;
 
+  const bool throughOrigin = xs.min <= 0 && xs.max >= 0;
+  const FigurePoint intercept{0, c};
+  const bool interceptIsShown = throughOrigin && h != 0 && c != 0;
+
   FigureCurve curve;
-  double yLow = std::min(0.0, k);
-  double yHigh = std::max(0.0, k);
+  // The y-intercept too: the curve passes through it, but for a D that underflowed to 0.
+  double yLow = std::min({0.0, k, interceptIsShown ? c : 0});
+  double yHigh = std::max({0.0, k, interceptIsShown ? c : 0});
   for (int i = 0; i < kCurveSamples; ++i) {
     const double x = xs.min + (xs.max - xs.min) * i / (kCurveSamples - 1);
     const double y = a * (x - h) * (x - h) + k;
@@ -360,7 +365,6 @@ Figure ParabolaFigure(double a, double b, double c) {
   for (FigurePoint& point : curve.points) point.y = std::clamp(point.y, ys.min, ys.max);
 
   Figure figure;
-  const bool throughOrigin = xs.min <= 0 && xs.max >= 0;
   figure.horizontal = AxisOver(xs, u"x", throughOrigin);
   figure.vertical = AxisOver(ys, u"y", throughOrigin);
   figure.axesCross = {std::clamp(0.0, xs.min, xs.max), 0};
@@ -392,8 +396,6 @@ Figure ParabolaFigure(double a, double b, double c) {
                            Across::kRightOf,
                            opensUp ? Along::kBelow : Along::kAbove,
                            false});
-  const FigurePoint intercept{0, c};
-  const bool interceptIsShown = throughOrigin && h != 0 && c != 0;
   if (interceptIsShown) {
     figure.markers.push_back({intercept, false});
     // Where the curve falls to the right of the y-axis the space above it is clear.

@@ -422,6 +422,13 @@ TEST(ParabolaFigure, FarVertexLeavesTheYAxisOut) {
   EXPECT_EQ(FindLabel(figure, u"(0,999999)"), nullptr);
 }
 
+TEST(ParabolaFigure, InterceptStaysInViewWhenTheDiscriminantUnderflows) {
+  // 4ac underflows to 0, so D = 0 and the curve drawn from it misses (0, c)
+  const Figure figure = ParabolaFigure(6.4e-323, 3.035563483262025e-294, -1e-4);
+  ExpectEverythingInView(figure);
+  EXPECT_NE(FindLabel(figure, u"(0,-0.0001)"), nullptr);
+}
+
 TEST(ParabolaFigure, RefusesWhatCannotBeDrawn) {
   ExpectReason(ParabolaFigure(0, 1, 1), u"无法作图：二次项系数不能为0");
   ExpectReason(ParabolaFigure(kNaN, 1, 1), kOutOfRange);
