@@ -445,7 +445,7 @@ Figure EmptyChart(std::u16string description) {
 }
 
 // Rows with equal values summed into one, in ascending order of value.
-std::vector<FrequencyRow> Merged(std::vector<FrequencyRow> rows) {
+std::vector<FrequencyRow> Merged(const std::vector<FrequencyRow>& rows) {
   std::vector<FrequencyRow> merged;
   for (const FrequencyRow& row : rows) {
     if (!merged.empty() && merged.back().value == row.value) {
@@ -470,11 +470,11 @@ Expected<std::vector<FrequencyRow>, std::u16string_view> FrequencyTotals(
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const FrequencyRow& p, const FrequencyRow& q) { return p.value < q.value; });
-  std::vector<FrequencyRow> totals = Merged(std::move(sorted));
+  std::vector<FrequencyRow> totals = Merged(sorted);
   if (totals.size() <= kMostBars) {
     // Rounding keeps the order, so equal prints stay next to each other.
     for (FrequencyRow& total : totals) total.value = RoundThroughText(total.value);
-    totals = Merged(std::move(totals));
+    totals = Merged(totals);
   }
   for (const FrequencyRow& total : totals) {
     if (!std::isfinite(total.frequency) || std::fabs(total.value) > kLargest) {
