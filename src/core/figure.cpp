@@ -508,10 +508,11 @@ Expected<std::vector<FigureBar>, std::u16string_view> BarsOf(
   if (!scale) return Unexpected<std::u16string_view>{ReasonFor(scale.error())};
   const double width = NiceStep((largest - smallest) / kClasses);
   const double origin = std::floor(smallest / width) * width;
-  double classIndex = -1;
+  double classIndex = 0;
   for (const FrequencyRow& total : totals) {
+    // The smallest value may lie a rounding below origin, in class -1.
     const double index = std::floor((total.value - origin) / width);
-    if (index != classIndex) {
+    if (bars.empty() || index != classIndex) {
       bars.push_back({origin + (index + 0.5) * width, width, 0});
       classIndex = index;
     }

@@ -546,6 +546,18 @@ TEST(FrequencyChartFigure, ManyValuesAreGroupedIntoRoundClasses) {
   EXPECT_EQ(figure.description, u"频数条形图：1000个不同的数据，从0到369.63，分组画出");
 }
 
+TEST(FrequencyChartFigure, SmallestValueJustBelowItsClassStillGetsABar) {
+  // The smallest value divided by the class width rounds up to a whole number, so the value
+  // lies a hair below the first class's lower end.
+  std::vector<FrequencyRow> rows{{-1.0000000000000001e23, 1}};
+  for (int i = 0; i <= 40; ++i) rows.push_back({static_cast<double>(i), 1});
+  const Figure figure = FrequencyChartFigure(rows, std::nullopt, std::nullopt);
+  ExpectEverythingInView(figure);
+  double drawn = 0;
+  for (const auto& bar : figure.bars) drawn += bar.height;
+  EXPECT_EQ(drawn, 42);
+}
+
 TEST(FrequencyChartFigure, EmptyAxesWithoutRows) {
   const Figure figure = FrequencyChartFigure({}, 3, 2);
   ExpectEverythingInView(figure);
