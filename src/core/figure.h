@@ -1,0 +1,180 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expected.h"
+
+namespace qingyan {
+
+// The figure of a problem as plain data, in the units of its axes; the ui layer only paints
+// it. Every builder below is total: any doubles give either a figure whose coordinates are
+// all finite and inside its axes' ranges, or a reason line, in bounded time and size.
+
+struct FigurePoint {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const FigurePoint&, const FigurePoint&) = default;
+};
+
+// Highlighted marks the quantity just found.
+enum class Stroke { kSolid, kDashed, kHighlighted };
+
+struct FigureSegment {
+  FigurePoint from;
+  FigurePoint to;
+  Stroke stroke = Stroke::kSolid;
+};
+
+// A curve through its points in order.
+struct FigureCurve {
+  std::vector<FigurePoint> points;
+  Stroke stroke = Stroke::kSolid;
+};
+
+// A dot on a point of interest: a root, the vertex, the solved point.
+struct FigureMarker {
+  FigurePoint at;
+  bool highlighted = false;
+};
+
+// Which side of its anchor a label's text lies on, across and along the page.
+enum class Across { kLeftOf, kCentred, kRightOf };
+enum class Along { kAbove, kCentred, kBelow };
+
+struct FigureLabel {
+  FigurePoint anchor;
+  std::u16string text;
+  Across across = Across::kCentred;
+  Along along = Along::kCentred;
+  bool highlighted = false;
+};
+
+// A bar from 0 to height (below the axis when negative), centred on a value.
+struct FigureBar {
+  double centre = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// A horizontal bracket over [from, to] at a height, its ends bent down; its text is a label.
+struct FigureBracket {
+  double from = 0;
+  double to = 0;
+  double level = 0;
+};
+
+struct FigureTick {
+  double value = 0;
+  std::u16string label;  // in the program's number format
+};
+
+struct FigureAxis {
+  double min = 0;
+  double max = 1;
+  std::vector<FigureTick> ticks;
+  std::u16string title;  // letter and unit, "V/m^3"
+};
+
+struct Figure {
+  // Not empty when no drawing can be meaningful: shown in place of the figure.
+  std::u16string reason;
+  // One sentence that says what the figure shows, for screen readers; the reason, if any.
+  std::u16string description;
+
+  // The visible ranges. The axes themselves are drawn through axesCross, with arrows at the
+  // ends of larger value; a shape without axes (the triangle) only uses their ranges.
+  FigureAxis horizontal;
+  FigureAxis vertical;
+  bool axesShown = true;
+  FigurePoint axesCross;
+  // One data unit as long across as up, for a shape to scale.
+  bool equalScale = false;
+
+  std::vector<FigureBar> bars;
+  std::vector<FigureCurve> curves;
+  std::vector<FigureSegment> segments;
+  std::vector<FigureBracket> brackets;
+  std::vector<FigureMarker> markers;
+  // In order of importance: the painter leaves out a label that would cover an earlier one,
+  // and tick labels come after all of these.
+  std::vector<FigureLabel> labels;
+
+  [[nodiscard]] bool drawable() const { return reason.empty(); }
+};
+
+// Round ticks for an axis: a step of 1, 2 or 5 × 10ⁿ giving about five intervals, and the
+// range widened outward to whole steps. Equal ends are widened around their value first.
+struct TickScale {
+  double min = 0;
+  double max = 0;
+  double step = 0;
+  std::vector<double> values;  // multiples of step from min to max, 0 exactly where it falls
+};
+
+enum class ScaleProblem {
+  kOutOfRange,  // an end is not finite or beyond ±1e300
+  kTooSmall,    // the step would be below 1e-300
+  kTooClose,    // the ticks would not differ in 15 significant digits
+};
+
+Expected<TickScale, ScaleProblem> NiceTicks(double min, double max);
+
+// A quantity as its axis names it: letter "V", unit "m^3".
+struct AxisQuantity {
+  std::u16string_view letter;
+  std::u16string_view unit;
+};
+
+// y = slope · x through the origin: m–V with slope ρ, s–t with slope v, and so on. The solved
+// point gets dashed guides to both axes and its values; without a point the figure is the
+// empty axes shown before the first solve. The line passes through the point, or has the
+// given slope when the point is the origin. slopeLabel is written on the line: "ρ=5kg/m^3".
+Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
+                             std::u16string_view slopeLabel, double slope,
+                             std::optional<FigurePoint> solved);
+
+// The right triangle ABC to scale with the right angle at C: legs ac and bc, hypotenuse ab.
+enum class TriangleSide { kAc, kBc, kAb };
+
+struct TriangleSideLength {
+  double length = 0;
+  std::u16string_view text;  // as the side is labelled: "3", "2√10"
+};
+
+Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLength& bc,
+                           const TriangleSideLength& ab, std::optional<TriangleSide> found);
+
+// A triangle of the same shape without lengths, for before the first solve.
+Figure EmptyTriangleFigure();
+
+// y = ax² + bx + c over a range that shows the vertex and the roots with margin: the roots,
+// the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0. The
+// case follows D = b² - 4ac as the worked solution computes it; the roots are computed without
+// the cancellation of the textbook formula.
+Figure ParabolaFigure(double a, double b, double c);
+
+// The axes x and y, for before the first solve.
+Figure EmptyParabolaFigure();
+
+// One inserted row of the data-analysis table.
+struct FrequencyRow {
+  double value = 0;
+  double frequency = 0;
+};
+
+// Frequency against value, equal values (as the program prints them) summed; the weighted mean
+// as a dashed line "x￣=…" and the range as a bracket "极差=…" from the smallest value to the
+// largest, each when given. With no rows, the empty axes. Many different values are grouped
+// into classes of equal round width.
+Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<double> mean,
+                            std::optional<double> range);
+
+// The values as a frequency chart, their mean x￣ dashed and the spread x￣ ± s as a bracket.
+// With no values, the empty axes.
+Figure VarianceFigure(std::span<const double> values, double mean, double deviation);
+
+}  // namespace qingyan
