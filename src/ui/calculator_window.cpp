@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ui/font_scale.h"
+#include "ui/input_limits.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/side_panel.h"
@@ -64,6 +65,7 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
       figure_(calculator_->InitialFigure()) {
   setUpForm(*form_);
   ScaleFormToFont(*form_);
+  new InputLengthGuard(desktop.messages, *form_);
   // Made after the form's controls, so that it comes after them in the tab order.
   panelToggle_ = new QToolButton(this);
   setWindowTitle(form_->windowTitle());
