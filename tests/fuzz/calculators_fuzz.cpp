@@ -321,8 +321,14 @@ void CheckExactAgreesWithDecimal(const Solution& solution, const FakeFields& fie
       ExactFormReader(std::u16string_view(solution.exactLine).substr(equals + 1)).Read();
   Require(exact.has_value(), "an exact line reads as a number");
   const double decimal = solution.value;
-  // Below the normal range a double has fewer than 14 digits of its own.
-  if (std::fabs(decimal) < 1e-290 || !std::isfinite(*exact)) return;
+  // Below the normal range a double has fewer than 14 digits of its own: an answer or an input
+  // read there is not held to them.
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+  if (std::fabs(decimal) < kSmallestNormal || !std::isfinite(*exact)) return;
+  for (const auto& box : fields.boxes()) {
+    const auto input = ParseNumber(box.second);
+    if (input && *input != 0 && std::fabs(*input) < kSmallestNormal) return;
+  }
   double tolerance = 1e-13;
   if (solution.found == "legAc" || solution.found == "legBc") {
     const auto hypotenuse = ParseNumber(fields.Text("hypotenuseAb"));
