@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-coverage}")
 # The fuzz targets need the core built with libFuzzer's coverage hooks; the tests link its runtime.
-flags="-fprofile-instr-generate -fcoverage-mapping"
+flags="-fprofile-instr-generate -fcoverage-mapping -fcoverage-compilation-dir=$root"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
   -DQINGYAN_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags" \
@@ -26,6 +26,7 @@ for target in "${targets[@]}"; do
 done
 llvm-profdata-14 merge -sparse "$profiles"/*.profraw -o "$profiles/merged.profdata"
 # The first object is given bare, the rest with -object, as llvm-cov takes them.
-report=(-instr-profile="$profiles/merged.profdata" "${objects[@]:1}" "$root/src/core")
+report=(-instr-profile="$profiles/merged.profdata" "${objects[@]:1}"
+  "-ignore-filename-regex=(^|/)tests/")
 llvm-cov-14 report "${report[@]}"
 llvm-cov-14 show -format=html -output-dir="$build/html" -show-branches=count "${report[@]}"
