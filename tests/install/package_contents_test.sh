@@ -2,7 +2,8 @@
 # The two Debian packages as apt sees them: the calculator needs nothing of Qt WebEngine and only
 # recommends the answer-key package, which holds the web view library alone and depends on the
 # calculator of the same version and on Qt WebEngine; neither runs a maintainer script; each
-# carries its licence and changelog; the icons are bitmaps of the size their folder names.
+# carries its licence and changelog; the icons are bitmaps of the size their folder names; the
+# metainfo passes appstreamcli's pedantic validation.
 #   package_contents_test.sh FOLDER LIBRARY_DIR APP_ID
 set -euo pipefail
 folder=$1 librarydir=$2 app=$3
@@ -73,4 +74,9 @@ for size in 48 64 128 256; do
   [[ -f $icon ]] || fail "no icon at $size px"
   [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "$icon is $(file -b "$icon")"
 done
+# Pedantic and strict, less the checks for a capital first letter, which Chinese text does not
+# have: those are shown as pedantic notes.
+appstreamcli validate --no-net --pedantic --strict \
+  --override=summary-first-word-not-capitalized=pedantic,description-first-word-not-capitalized=pedantic \
+  "$root/usr/share/metainfo/$app.metainfo.xml"
 echo "both packages as expected: ${debs[*]##*/}"
