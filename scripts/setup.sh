@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 #   scripts/setup.sh            build and run: the compiler, Qt, GMP, GoogleTest (the build
-#                               compiles the tests), the font, and rsvg-convert for the icons
-#   scripts/setup.sh package    also what the Debian packages need (dpkg-shlibdeps, file)
+#                               compiles the tests), the font, rsvg-convert for the icons, and
+#                               dpkg-parsechangelog for the release in the changelog
+#   scripts/setup.sh package    also what the Debian packages need (file, for CPack)
 #   scripts/setup.sh test       also what make test needs: the package tools, lintian, the
 #                               validators of the desktop entry and metainfo, Xvfb and xdotool
 #                               to start the packaged program, Clang with its sanitizer and
@@ -19,9 +20,9 @@ packages=(
   libgmp-dev
   googletest libgtest-dev
   fonts-wqy-microhei
-  librsvg2-bin
+  librsvg2-bin dpkg-dev
 )
-package_tools=(dpkg-dev file)
+package_tools=(file)
 case "${1:-}" in
   "") ;;
   package) packages+=("${package_tools[@]}") ;;
