@@ -5,9 +5,9 @@
 # tree, which the program can only find relative to its own executable. With the calculator
 # alone, as apt installs it without recommended packages, the answer-key window must open
 # without Qt WebEngine and the program keep running.
-#   package_test.sh FOLDER LIBRARY_DIR
+#   package_test.sh PACKAGES_FOLDER LIBRARY_DIR
 set -euo pipefail
-folder=$1 librarydir=$2
+packages=$1 librarydir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -19,9 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-calculator=$(echo "$folder"/qingyan-xinghe_*.deb)
-answerkey=$(echo "$folder"/qingyan-xinghe-answerkey_*.deb)
-[[ -f $calculator && -f $answerkey ]] || fail "no packages in $folder"
+calculator=$(echo "$packages"/qingyan-xinghe_*.deb)
+answerkey=$(echo "$packages"/qingyan-xinghe-answerkey_*.deb)
+[[ -f $calculator && -f $answerkey ]] || fail "no packages in $packages"
 
 exec {display_fd}>"$work/display"
 Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -94,6 +94,7 @@ echo "the answer-key window loaded $library"
 stop_program
 
 start_and_open_answer_key "$calculator"
+# A failed load that ends the process does so as the window opens; a second is ample.
 sleep 1
 kill -0 "$app" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended without the answer key"; }
 if grep -q libQt6WebEngineCore "/proc/$app/maps"; then fail "Qt WebEngine loaded without the answer key"; fi
