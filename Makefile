@@ -4,7 +4,11 @@
 #             target for a bounded time, and the static analysers
 # make unit   the unit and window tests alone, the quick check while working
 # make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
-# make package  the Debian package, build/qingyan-xinghe_<version>_<arch>.deb
+# make package  the Debian packages, build/qingyan-xinghe_<version>_<arch>.deb (the calculator)
+#               and build/qingyan-xinghe-answerkey_<version>_<arch>.deb (its answer-key web view)
+#
+# make run installs only what building and running need; the targets that check the program
+# install the test tools first (scripts/setup.sh test), and make package the package tools.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -14,10 +18,16 @@ FUZZ_SECONDS ?= 30
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: setup build run test unit sanitizer-build sanitize fuzz lint screenshots bench package clean
+.PHONY: setup setup-test setup-package build run test unit sanitizer-build sanitize fuzz lint screenshots bench package clean
 
 setup:
 	@scripts/setup.sh
+
+setup-test:
+	@scripts/setup.sh test
+
+setup-package:
+	@scripts/setup.sh package
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -29,11 +39,11 @@ run: build
 
 test: unit sanitize fuzz lint
 
-unit: build
+unit: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Clang, for libFuzzer; the fuzz targets are built here too.
-sanitizer-build: setup
+sanitizer-build: setup-test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DQINGYAN_SANITIZE=ON -DQINGYAN_FUZZ=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -57,7 +67,7 @@ bench: build
 	@scripts/setup.sh bench
 	bench/run.sh $(BUILD)
 
-package: build
+package: setup-package build
 	cmake --build $(BUILD) --target package
 
 clean:

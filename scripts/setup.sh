@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-#   scripts/setup.sh            build, test and package (dpkg-dev, the validators of the desktop
-#                               entry and metainfo, Xvfb and xdotool to start the packaged program)
+#   scripts/setup.sh            build and run: the compiler, Qt, GMP, GoogleTest (the build
+#                               compiles the tests), the font, rsvg-convert for the icons, and
+#                               dpkg-parsechangelog for the release in the changelog
+#   scripts/setup.sh package    also what the Debian packages need (file, for CPack)
+#   scripts/setup.sh test       also what make test needs: the package tools, lintian, the
+#                               validators of the desktop entry and metainfo, Xvfb and xdotool
+#                               to start the packaged program, Clang with its sanitizer and
+#                               fuzzing runtime, and the analysers
 #   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager)
-#   scripts/setup.sh bench      also what the benchmark needs (Xvfb, X client libraries, peers, gnuplot)
+#   scripts/setup.sh bench      also what the benchmark needs (Xvfb, xdotool, X client libraries,
+#                               peers, gnuplot)
 set -euo pipefail
 
 packages=(
@@ -13,15 +20,26 @@ packages=(
   libgmp-dev
   googletest libgtest-dev
   fonts-wqy-microhei
-  dpkg-dev desktop-file-utils appstream xvfb xdotool
-  clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck
+  librsvg2-bin dpkg-dev
 )
-if [[ "${1:-}" == desktop ]]; then
-  packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3)
-fi
-if [[ "${1:-}" == bench ]]; then
-  packages+=(xvfb libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3 gnuplot-nox valgrind speedcrunch galculator)
-fi
+package_tools=(file)
+case "${1:-}" in
+  "") ;;
+  package) packages+=("${package_tools[@]}") ;;
+  test)
+    packages+=("${package_tools[@]}" lintian desktop-file-utils appstream xvfb xdotool
+      clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck)
+    ;;
+  desktop) packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3) ;;
+  bench)
+    packages+=(xvfb xdotool libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3
+      gnuplot-nox valgrind speedcrunch galculator)
+    ;;
+  *)
+    echo "usage: $0 [package|test|desktop|bench]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
