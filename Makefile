@@ -3,6 +3,7 @@
 #             tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz
 #             target for a bounded time, and the static analysers
 # make unit   the unit and window tests alone, the quick check while working
+# make coverage  src/core's coverage by the core tests and the fuzz corpora (llvm-cov)
 # make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
 # make package  the Debian packages, build/qingyan-xinghe_<version>_<arch>.deb (the calculator)
 #               and build/qingyan-xinghe-answerkey_<version>_<arch>.deb (its answer-key web view)
@@ -11,6 +12,7 @@
 # install the test tools first (scripts/setup.sh test), and make package the package tools.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+COVERAGE_BUILD ?= build-coverage
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -18,7 +20,7 @@ FUZZ_SECONDS ?= 30
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: setup setup-test setup-package build run test unit sanitizer-build sanitize fuzz lint screenshots bench package clean
+.PHONY: setup setup-test setup-package build run test unit sanitizer-build sanitize fuzz lint coverage screenshots bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -58,6 +60,9 @@ fuzz: sanitizer-build
 lint: sanitizer-build
 	scripts/lint.sh $(SANITIZE_BUILD) $(JOBS)
 
+coverage: setup-test
+	scripts/coverage.sh $(COVERAGE_BUILD)
+
 screenshots: build
 	@scripts/setup.sh desktop
 	scripts/screenshots.sh $(BUILD)/qingyan-xinghe docs/screenshots
@@ -71,4 +76,4 @@ package: setup-package build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(COVERAGE_BUILD)
