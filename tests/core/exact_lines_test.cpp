@@ -94,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"density",
                   {{"mass", u"1.23456789012345E300"}, {"volume", u"9.87654321098765E-7"}},
                   {"compute"},
+                  u"精确值：（过长，从略）"},
+        // beyond the digits read exactly, though the decimal answer reads them
+        ExactCase{"pythagorean",
+                  {{"legAc", u"3." + std::u16string(2100, u'0') + u"1"}, {"hypotenuseAb", u"5"}},
+                  {"compute"},
+                  u"精确值：（过长，从略）"},
+        ExactCase{"quadratic",
+                  {{"quadraticCoefficient", u"1." + std::u16string(2100, u'0') + u"1"},
+                   {"linearCoefficient", u"-3"},
+                   {"constantTerm", u"2"}},
+                  {"compute"},
                   u"精确值：（过长，从略）"}));
 
 // The table's mean and range come from every insert as typed.

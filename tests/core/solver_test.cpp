@@ -1,4 +1,5 @@
 #include "core/solver.h"
+#include "core/calculator.h"
 #include "core/solution_text.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,40 @@ TEST(Solver, ExactLineNamesTheFoundQuantity) {
   ASSERT_TRUE(none.has_value());
   EXPECT_EQ(none->exactLine, u"");
 }
+
+}  // namespace
+}  // namespace qingyan
+
+namespace qingyan {
+namespace {
+
+// Enter in a box presses the command of the box's row.
+struct CommandCase {
+  const char* kind;
+  const char* quantity;
+  const char* command;
+};
+
+class CommandForQuantity : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandForQuantity, IsTheCommandOfTheQuantitysRow) {
+  const CommandCase& c = GetParam();
+  EXPECT_EQ(FindCalculator(c.kind)->create()->CommandFor(c.quantity), c.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowsOfTheirOwn, CommandForQuantity,
+    ::testing::Values(CommandCase{"motion", "timeHours", "computeKilometreRow"},
+                      CommandCase{"motion", "distanceKm", "computeKilometreRow"},
+                      CommandCase{"motion", "speedMetresPerSecond", "computeMetreRow"},
+                      CommandCase{"workPower", "force", "computeWork"},
+                      CommandCase{"workPower", "distance", "computeWork"},
+                      // the work is found by either row; its box belongs to 计算功
+                      CommandCase{"workPower", "work", "computeWork"},
+                      CommandCase{"workPower", "time", "computePower"},
+                      CommandCase{"workPower", "power", "computePower"},
+                      CommandCase{"density", "volume", "compute"},
+                      CommandCase{"dataAnalysis", "frequency", "insert"}));
 
 }  // namespace
 }  // namespace qingyan
