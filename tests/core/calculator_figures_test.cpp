@@ -116,13 +116,7 @@ class CalculatorFigures : public ::testing::TestWithParam<FigureCase> {};
 
 TEST_P(CalculatorFigures, DrawTheSolvedProblem) {
   const FigureCase& c = GetParam();
-  const CalculatorKind* kind = FindCalculator(c.kind);
-  ASSERT_NE(kind, nullptr);
-  const auto calculator = kind->create();
-  FakeFields fields;
-  for (const auto& [box, text] : c.typed) fields.SetText(box, text);
-  Outcome last = Solution{};
-  for (const char* command : c.commands) last = calculator->Run(command, fields);
+  const Outcome last = testing::RunInOrder(c.kind, c.typed, c.commands);
   ASSERT_TRUE(last.has_value()) << testing::Utf8(last.error().prompt);
   ASSERT_TRUE(last->figure.has_value());
   const Figure& figure = *last->figure;

@@ -25,13 +25,7 @@ class ExactLines : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactLines, StandBesideTheDecimalAnswer) {
   const ExactCase& c = GetParam();
-  const CalculatorKind* kind = FindCalculator(c.kind);
-  ASSERT_NE(kind, nullptr);
-  const auto calculator = kind->create();
-  FakeFields fields;
-  for (const auto& [box, text] : c.typed) fields.SetText(box, text);
-  Outcome last = Solution{};
-  for (const char* command : c.commands) last = calculator->Run(command, fields);
+  const Outcome last = testing::RunInOrder(c.kind, c.typed, c.commands);
   ASSERT_TRUE(last.has_value()) << testing::Utf8(last.error().prompt);
   EXPECT_EQ(last->exactLine, c.exactLine);
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/calculator.h"
 #include "core/solver.h"
 #include "fake_fields.h"
 
@@ -30,6 +31,19 @@ inline std::string Utf8(std::u16string_view text) {
 }
 
 using Boxes = std::map<std::string, std::u16string>;
+
+// A fresh calculator of the kind, its boxes holding the typed texts, running the commands in
+// order as their buttons would: the outcome of the last one.
+inline Outcome RunInOrder(const char* kind,
+                          const std::vector<std::pair<std::string, std::u16string>>& typed,
+                          const std::vector<const char*>& commands) {
+  const auto calculator = FindCalculator(kind)->create();
+  FakeFields fields;
+  for (const auto& [box, text] : typed) fields.SetText(box, text);
+  Outcome last = Solution{};
+  for (const char* command : commands) last = calculator->Run(command, fields);
+  return last;
+}
 
 // "row 0 timeHours=2 speedKmPerHour=60": the button pressed and what the boxes hold.
 inline void PrintPress(std::size_t row, const Boxes& boxes, std::ostream* out) {
