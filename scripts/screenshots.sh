@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb with a window manager, works it as a student would, and saves
-# screenshots of its windows.   usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR [SCALE]
+# screenshots of its windows, each calculator with its side panel 图解 after a solve.
+#   usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR [SCALE]
 # With a whole-number SCALE above 1 the program runs at that QT_SCALE_FACTOR, as on a high-DPI
-# screen, and only the menu and the density window are taken, named NAME-scaleN.png.
+# screen, and only the menu and the density window are taken, named NAME-scaleN.png. At scale 1
+# the quadratic window is also taken with a dark palette (the Adwaita-Dark style).
 set -euo pipefail
 program=$(realpath "$1")
 output=$(realpath -m "$2")
@@ -14,11 +16,17 @@ if ((scale != 1)); then
   suffix=-scale$scale
 fi
 
+# Settings of a fresh user: the side panel shown.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 $((1280 * scale))x$((800 * scale))x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-cleanup() { kill "${app:-}" "${preview:-}" "${site:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; }
+cleanup() {
+  kill "${app:-}" "${dark:-}" "${preview:-}" "${site:-}" "${wm:-}" "$xvfb" 2>/dev/null || true
+  rm -rf "$XDG_CONFIG_HOME"
+}
 trap cleanup EXIT
 sleep 1
 openbox >/dev/null 2>&1 &
@@ -44,7 +52,7 @@ density=$(window '密度 质量 体积')
 type_into "$density" 176 52 10    # 质量
 type_into "$density" 288 52 2     # 体积
 click "$density" 184 96           # 运算
-shot "$density" form4-density
+shot "$density" density
 ((scale == 1)) || exit 0
 
 # The other calculators, each opened from the menu (raised first, as earlier windows may cover it).
@@ -54,25 +62,25 @@ motion=$(from_menu 64 60 '时间 速度 路程')
 type_into "$motion" 52 60 2       # 时间 h
 type_into "$motion" 172 60 60     # 速度 km/h
 click "$motion" 372 60            # 计算, upper row
-shot "$motion" form5-motion
+shot "$motion" motion
 
 buoyancy=$(from_menu 456 60 '浮力的计算')
 type_into "$buoyancy" 44 60 0.5   # 排开体积
 type_into "$buoyancy" 148 60 1000 # 液体密度
 click "$buoyancy" 176 104         # 运算
-shot "$buoyancy" form6-buoyancy
+shot "$buoyancy" buoyancy
 
 pressure=$(from_menu 320 60 '压强的计算')
 type_into "$pressure" 48 60 100   # 压力
 type_into "$pressure" 168 60 0.2  # 受力面积
 click "$pressure" 180 96          # 运算
-shot "$pressure" form7-pressure
+shot "$pressure" pressure
 
 work=$(from_menu 64 108 '功的计算')
 type_into "$work" 52 60 10        # 作用力
 type_into "$work" 156 60 5        # 距离
 click "$work" 360 64              # 计算功
-shot "$work" form8-work
+shot "$work" work-power
 
 xdotool windowactivate --sync "$menu"
 click "$menu" 87 17               # the 数学 page
@@ -80,17 +88,20 @@ pythagorean=$(from_menu 64 68 '勾股定理')
 type_into "$pythagorean" 48 44 3  # 直角边ac
 type_into "$pythagorean" 120 44 4 # 直角边bc
 click "$pythagorean" 300 32       # 运算
-shot "$pythagorean" form2-pythagorean
+shot "$pythagorean" pythagorean
 
 # replaces a box's text, which may start with a minus sign
 retype_into() { click "$1" "$2" "$3"; xdotool key ctrl+a; xdotool type --delay 20 -- "$4"; }
 
+type_x_squared_minus_3x_plus_1() {
+  retype_into "$1" 48 60 1     # 二次项系数
+  retype_into "$1" 140 60 -3   # 一次项系数
+  retype_into "$1" 236 60 1    # 常数项
+  xdotool key Return           # 求根 is the default button
+}
 quadratic=$(from_menu 292 68 '一元二次方程')
-retype_into "$quadratic" 48 60 1     # 二次项系数
-retype_into "$quadratic" 140 60 -3   # 一次项系数
-retype_into "$quadratic" 236 60 2    # 常数项
-xdotool key Return                   # 求根 is the default button
-shot "$quadratic" form1-quadratic
+type_x_squared_minus_3x_plus_1 "$quadratic"
+shot "$quadratic" quadratic
 
 data=$(from_menu 180 68 '数据分析')
 for row in "3 2" "5 1" "4.5 3"; do
@@ -101,7 +112,25 @@ for row in "3 2" "5 1" "4.5 3"; do
 done
 click "$data" 96 88               # 计算加权平均数
 click "$data" 256 88              # 计算极差
-shot "$data" form3-data
+shot "$data" data-analysis
+
+variance=$(from_menu 412 68 '方差计算')
+xdotool type --delay 20 "3,5,7,8,10"   # the data box has the focus
+xdotool key Return                     # 计算方差 is the default button
+shot "$variance" variance
+
+# The same program with a dark palette, as on a dark desktop.
+(cd "$(dirname "$program")" && exec "$program" -style Adwaita-Dark) &
+dark=$!
+sleep 1
+dark_menu=$(xdotool search --sync --onlyvisible --pid "$dark" --name '选择计算模式' | head -n 1)
+xdotool windowactivate --sync "$dark_menu"; sleep 0.3
+click "$dark_menu" 87 17               # the 数学 page
+click "$dark_menu" 292 68
+dark_quadratic=$(xdotool search --sync --onlyvisible --pid "$dark" --name '一元二次方程' | head -n 1)
+type_x_squared_minus_3x_plus_1 "$dark_quadratic"
+shot "$dark_quadratic" quadratic-dark
+kill "$dark"
 
 # The answer-key window over a sample page served from this machine: a harness built beside
 # the program shows it with another site, since the program always uses its own.

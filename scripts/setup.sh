@@ -30,7 +30,7 @@ case "${1:-}" in
     packages+=("${package_tools[@]}" lintian desktop-file-utils appstream xvfb xdotool
       clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck)
     ;;
-  desktop) packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3) ;;
+  desktop) packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3 adwaita-qt6) ;;
   bench)
     packages+=(xvfb xdotool libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3
       gnuplot-nox valgrind speedcrunch galculator)
