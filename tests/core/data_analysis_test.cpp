@@ -193,14 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Hundreds of inserts of a number a thousand digits long once made a line of a million
 // characters that froze the log box: the expression keeps its first terms and its last.
 TEST_F(DataAnalysisTest, AVeryLongExpressionIsShortenedInTheMiddle) {
-  const std::u16string longValue = std::u16string(999, u'0') + u"1";
+  const std::u16string longValue = u"1." + std::u16string(37, u'0') + u"1";  // 40 characters
   for (int i = 0; i < 200; ++i) Insert(longValue, u"1");
   Insert(u"7", u"2");
   const std::u16string before = Log();
   ReportWeightedMean();
   const std::u16string report = Log().substr(before.size());
   const std::u16string term = longValue + u"*1";
-  EXPECT_LT(report.size(), 5 * term.size());
+  EXPECT_LT(report.size(), 500u);
   EXPECT_NE(report.find(u"\r\n∵x￣=(" + term + u"+" + term + u"+" + term + u"+…+7*2)/202\r\n"),
             std::u16string::npos);
 
@@ -210,6 +210,18 @@ TEST_F(DataAnalysisTest, AVeryLongExpressionIsShortenedInTheMiddle) {
   few.ReportWeightedMean();
   EXPECT_NE(few.Log().find(u"∵x￣=(3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1+3*1)/12"),
             std::u16string::npos);
+}
+
+// A pasted number thousands of digits long is written in the number format: no report makes a
+// line the log box would take seconds to lay out.
+TEST_F(DataAnalysisTest, NumbersTypedVeryLongAreWrittenShort) {
+  const std::u16string pasted = std::u16string(32760, u'0') + u"1";
+  for (int i = 0; i < 5; ++i) Insert(pasted, u"1" + std::u16string(41, u'0'));
+  ReportWeightedMean();
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_NE(Log().find(u"\r\n∵x￣=(1*1E+41+1*1E+41+1*1E+41+1*1E+41+1*1E+41)/5E+41\r\n"),
+            std::u16string::npos);
+  EXPECT_LT(Log().size(), 500u);
 }
 
 TEST_F(DataAnalysisTest, ReportsBeyondDoubleRangeAreRefused) {

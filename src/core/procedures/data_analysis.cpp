@@ -19,8 +19,18 @@ constexpr std::u16string_view kEnterData = u"请输入数据！";
 constexpr std::size_t kLongestExpression = 2000;
 constexpr std::size_t kLeadingTerms = 3;
 
+// A number typed longer than this (a paste of thousands of zeros) is written in the program's
+// number format instead, so that no line of the log grows past what the box lays out at once.
+constexpr std::size_t kLongestTypedNumber = 40;
+
+std::u16string AsWritten(const std::u16string& typed) {
+  if (typed.size() <= kLongestTypedNumber) return typed;
+  const auto value = ParseNumber(typed);
+  return value ? FormatNumber(*value) : typed;
+}
+
 std::u16string Term(const DataEntry& entry) {
-  return Concat({entry.value, u"*", entry.frequency});
+  return Concat({AsWritten(entry.value), u"*", AsWritten(entry.frequency)});
 }
 
 // The inserts as typed, "3.0*2+5*1".
