@@ -8,7 +8,7 @@
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/web_view.h"
-#include "ui_answerkey_downloadfrm.h"
+#include "ui_answer_key.h"
 
 namespace qingyan {
 namespace {
@@ -21,18 +21,16 @@ constexpr char kBrowserPage[] = "/101_Information.html";
 
 AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, QString site,
                                  const QString& web_view_library)
-    : RegisteredWindow(desktop),
-      form_(std::make_unique<Ui::answerkey_downloadfrm>()),
-      site_(std::move(site)) {
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::AnswerKey>()), site_(std::move(site)) {
   form_->setupUi(this);
   ShowAnswerPage(web_view_library);
-  connect(form_->Command1, &QPushButton::clicked, this, &AnswerKeyWindow::OpenInBrowser);
+  connect(form_->openInBrowserButton, &QPushButton::clicked, this, &AnswerKeyWindow::OpenInBrowser);
 }
 
 AnswerKeyWindow::~AnswerKeyWindow() = default;
 
 void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
-  auto* layout = new QVBoxLayout(form_->WebBrowser1);
+  auto* layout = new QVBoxLayout(form_->answerPage);
   layout->setContentsMargins(0, 0, 0, 0);
 
   QString error;
@@ -42,19 +40,19 @@ void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
     auto* message = new QLabel(
         QStringLiteral(
             "无法显示答案页：网页组件没有装好。\n请点击“用浏览器打开”，在浏览器中查看答案。"),
-        form_->WebBrowser1);
-    message->setObjectName(QStringLiteral("WebBrowser1Missing"));
+        form_->answerPage);
+    message->setObjectName(QStringLiteral("answerPageMissing"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     layout->addWidget(message);
     return;
   }
 
-  QWidget* view = plugin->CreateView(form_->WebBrowser1);
+  QWidget* view = plugin->CreateView(form_->answerPage);
   layout->addWidget(view);
   // The form's tab order names the placeholder; the view inside takes its focus.
-  form_->WebBrowser1->setFocusProxy(view);
-  setTabOrder(form_->WebBrowser1, form_->Command1);
+  form_->answerPage->setFocusProxy(view);
+  setTabOrder(form_->answerPage, form_->openInBrowserButton);
   view->setFocus();
   plugin->Navigate(view, QUrl(site_ + QLatin1String(kEmbeddedPage)));
 }

@@ -6,7 +6,7 @@
 #include "ui/registered_window.h"
 
 namespace Ui {
-class answerkey_downloadfrm;
+class AnswerKey;
 }
 
 namespace qingyan {
@@ -15,22 +15,22 @@ namespace qingyan {
 // nobody on the way can change the page the student reads.
 inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 
-// answerkey_downloadfrm: the answer page in a web view, with a button that opens it in the
+// The answer page in a web view, with a button that opens it in the
 // user's own browser. The web view comes from a library loaded when the window first opens.
 class AnswerKeyWindow final : public ui::RegisteredWindow {
  public:
-  static constexpr char kKind[] = "answerkey_downloadfrm";
+  static constexpr char kKind[] = "answerKey";
 
   // site: the base address, without a trailing slash. web_view_library: the plugin file.
   AnswerKeyWindow(const ui::Desktop& desktop, QString site, const QString& web_view_library);
   ~AnswerKeyWindow() override;
 
  private:
-  // Puts the web view, or the reason there is none, into WebBrowser1's place.
+  // Puts the web view, or the reason there is none, into the answer page's place.
   void ShowAnswerPage(const QString& web_view_library);
   void OpenInBrowser();
 
-  std::unique_ptr<Ui::answerkey_downloadfrm> form_;
+  std::unique_ptr<Ui::AnswerKey> form_;
   QString site_;
 };
 

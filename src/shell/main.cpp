@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "ui/application.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"

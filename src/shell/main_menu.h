@@ -5,7 +5,7 @@
 #include "ui/registered_window.h"
 
 namespace Ui {
-class mainfrm;
+class MainMenu;
 }
 
 namespace qingyan {
@@ -13,7 +13,7 @@ namespace qingyan {
 // The start-up window: calculators on two tab pages, the version, and the exit question.
 class MainMenu final : public ui::RegisteredWindow {
  public:
-  static constexpr char kKind[] = "mainfrm";
+  static constexpr char kKind[] = "menu";
 
   explicit MainMenu(const ui::Desktop& desktop);
   ~MainMenu() override;
@@ -24,7 +24,7 @@ class MainMenu final : public ui::RegisteredWindow {
  private:
   void OpenCalculator(const QString& kind);
 
-  std::unique_ptr<Ui::mainfrm> form_;
+  std::unique_ptr<Ui::MainMenu> form_;
 };
 
 }  // namespace qingyan

@@ -13,7 +13,7 @@ using qingyan::AnswerKeyWindow;
 
 namespace {
 
-constexpr char kKind[] = "answerkey_downloadfrm";
+constexpr char kKind[] = "answerKey";
 
 // The web view inside the window, or null when the library was not loaded.
 QWidget* WebView(QWidget* window) {
@@ -51,7 +51,7 @@ class AnswerKeyWindowTest : public QObject {
     TestDesktop test;
     UseLocalSite(test);
     QWidget* menu = test.windows.ShowHome();
-    Click(menu, "Command10");
+    Click(menu, "answerKeyButton");
     QPointer<QWidget> window = test.windows.Loaded(QLatin1String(kKind));
     QVERIFY(window != nullptr && window->isVisible());
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -72,7 +72,7 @@ class AnswerKeyWindowTest : public QObject {
     QCOMPARE(window->size(), QSize(625, 409));
     QCOMPARE(view->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
     QCOMPARE(view->size(), QSize(625, 409));
-    auto* button = Child<QPushButton>(window, "Command1");
+    auto* button = Child<QPushButton>(window, "openInBrowserButton");
     QCOMPARE(button->text(), QStringLiteral("用浏览器打开"));
     QCOMPARE(button->geometry(), QRect(512, 384, 113, 25));
     QCOMPARE(window->childAt(button->geometry().center()), button);
@@ -96,8 +96,8 @@ class AnswerKeyWindowTest : public QObject {
   void eachPressOpensTheUpperCasePageInTheBrowser() {
     TestDesktop test;
     QWidget* window = ShowOverLocalSite(test);
-    Click(window, "Command1");
-    Click(window, "Command1");
+    Click(window, "openInBrowserButton");
+    Click(window, "openInBrowserButton");
     const QUrl page(server_.site() + "/101_Information.html");
     QCOMPARE(test.launcher.opened, (std::vector<QUrl>{page, page}));
     QVERIFY(test.messages.asked.empty());
@@ -107,7 +107,7 @@ class AnswerKeyWindowTest : public QObject {
     TestDesktop test;
     test.launcher.succeeds = false;
     QWidget* window = ShowOverLocalSite(test);
-    Click(window, "Command1");
+    Click(window, "openInBrowserButton");
     QCOMPARE(test.messages.asked.size(), 1u);
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("无法打开浏览器！"));
     QCOMPARE(test.messages.asked[0].title, QStringLiteral("出错了！"));
@@ -118,11 +118,11 @@ class AnswerKeyWindowTest : public QObject {
     TestDesktop test;
     QWidget* window = ShowOverLocalSite(test, QStringLiteral("/nonexistent/libqingyan_webview.so"));
     QCOMPARE(WebView(window), nullptr);
-    auto* message = Child<QLabel>(window, "WebBrowser1Missing");
+    auto* message = Child<QLabel>(window, "answerPageMissing");
     QVERIFY(message->isVisible());
     QVERIFY(message->text().contains(QStringLiteral("无法显示答案页")));
     // the browser button still works
-    Click(window, "Command1");
+    Click(window, "openInBrowserButton");
     QCOMPARE(test.launcher.opened,
              (std::vector<QUrl>{QUrl(server_.site() + "/101_Information.html")}));
     QVERIFY(server_.requested.isEmpty());

@@ -86,7 +86,7 @@ class LaunchesTest : public QObject {
     QVERIFY(QDir::setCurrent(directory));
 
     TestDesktop test;
-    Click(test.windows.ShowHome(), "Command11");
+    Click(test.windows.ShowHome(), "helpButton");
     QCOMPARE(test.launcher.opened.size(), 1u);
     const QUrl url = test.launcher.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("file"));
@@ -99,7 +99,7 @@ class LaunchesTest : public QObject {
     QVERIFY(QDir::setCurrent(Folder(QStringLiteral("no help"))));
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
-    Click(menu, "Command11");
+    Click(menu, "helpButton");
     QVERIFY(test.launcher.opened.empty());
     ExpectOneError(test, QStringLiteral("找不到帮助文件 help.html！"));
     QVERIFY(menu->isVisible());
@@ -166,12 +166,12 @@ class LaunchesTest : public QObject {
 
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
-    Click(menu, "Command9");
+    Click(menu, "updateButton");
     QVERIFY(test.launcher.started.empty());
     ExpectOneError(test, QStringLiteral("找不到更新程序！"));
 
     WriteFile(updater, "", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Click(menu, "Command9");
+    Click(menu, "updateButton");
     QFile::remove(updater);
     QCOMPARE(test.launcher.started, (std::vector<QString>{updater}));
     QCOMPARE(test.messages.asked.size(), 1u);

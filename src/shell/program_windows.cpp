@@ -1,4 +1,4 @@
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 
 #include "calculators/calculators.h"
 #include "shell/answer_key_window.h"
