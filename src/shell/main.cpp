@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   qingyan::ui::WindowRegistry windows;
   qingyan::ui::ModalMessageBox messages;
   qingyan::ui::DesktopLauncher launcher;
-  const qingyan::ui::Desktop desktop{windows, messages, launcher};
+  qingyan::ui::Desktop desktop{windows, messages, launcher};
   qingyan::RegisterWindows(desktop);
   windows.ShowHome();
   return QApplication::exec();

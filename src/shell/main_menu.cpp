@@ -1,7 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QShortcut>
 
 #include "core/calculator.h"
 #include "generated/version.h"
@@ -28,9 +28,14 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     connect(button, &QPushButton::clicked, this,
             [this, calculator] { OpenCalculator(calculator); });
   }
-  // Help comes from the current directory, the updater from the program's own.
+  // Enter on a focused button presses it, as in a dialog.
+  for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+  auto* exitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(exitKey, &QShortcut::activated, this, &QWidget::close);
+
   connect(form_->helpButton, &QPushButton::clicked, this,
-          [this] { OpenHelp(this->desktop(), this, QDir::currentPath()); });
+          [this] { this->desktop().ShowHelp(this); });
+  // The updater lies in the program's own directory.
   connect(form_->updateButton, &QPushButton::clicked, this,
           [this] { StartUpdater(this->desktop(), this, QCoreApplication::applicationDirPath()); });
   connect(form_->answerKeyButton, &QPushButton::clicked, this,

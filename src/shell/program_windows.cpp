@@ -1,14 +1,21 @@
 #include "shell/program_windows.h"
 
+#include <QDir>
+
 #include "calculators/calculators.h"
 #include "shell/answer_key_window.h"
+#include "shell/launches.h"
 #include "shell/main_menu.h"
 #include "ui/web_view.h"
 #include "ui/window_registry.h"
 
 namespace qingyan {
 
-void RegisterWindows(const ui::Desktop& desktop) {
+void RegisterWindows(ui::Desktop& desktop) {
+  // First, so that every window registered below is given it.
+  desktop.help = [services = desktop](QWidget* window) {
+    OpenHelp(services, window, QDir::currentPath());
+  };
   RegisterCalculators(desktop);
   desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });
   desktop.windows.Add(QLatin1String(AnswerKeyWindow::kKind), [desktop] {

@@ -4,7 +4,8 @@
 
 namespace qingyan {
 
-// Adds the menu and every calculator to the desktop's registry; the menu is home.
-void RegisterWindows(const ui::Desktop& desktop);
+// Gives the desktop the program's help, and adds the menu, every calculator and the answer-key
+// window to its registry; the menu is home.
+void RegisterWindows(ui::Desktop& desktop);
 
 }  // namespace qingyan
