@@ -7,6 +7,7 @@
 #include "generated/version.h"
 #include "shell/answer_key_window.h"
 #include "shell/launches.h"
+#include "ui/font_scale.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
 #include "ui_main_menu.h"
@@ -16,6 +17,7 @@ namespace qingyan {
 MainMenu::MainMenu(const ui::Desktop& desktop)
     : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
   form_->setupUi(this);
+  ui::ScaleFormToFont(*this);
   form_->versionLabel->setText(QStringLiteral("当前版本：v%1.%2.%3")
                                    .arg(version::kMajor)
                                    .arg(version::kMinor)
