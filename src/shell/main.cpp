@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <optional>
 
+#include "shell/command_line.h"
 #include "shell/program_windows.h"
 #include "ui/application.h"
 #include "ui/launcher.h"
@@ -7,6 +9,8 @@
 #include "ui/window_registry.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = qingyan::AnswerCommandLine(argc, argv)) return *status;
+
   QApplication application(argc, argv);
   qingyan::ui::ConfigureApplication(application);
 
