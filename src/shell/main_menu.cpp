@@ -18,10 +18,12 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
     : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
   form_->setupUi(this);
   ui::ScaleFormToFont(*this);
-  form_->versionLabel->setText(QStringLiteral("当前版本：v%1.%2.%3")
-                                   .arg(version::kMajor)
-                                   .arg(version::kMinor)
-                                   .arg(version::kRevision));
+  // The version, drawn as a link, opens the About box.
+  form_->versionButton->setText(QStringLiteral("当前版本：v%1.%2.%3")
+                                    .arg(version::kMajor)
+                                    .arg(version::kMinor)
+                                    .arg(version::kRevision));
+  connect(form_->versionButton, &QPushButton::clicked, this, &MainMenu::ShowAbout);
   for (const CalculatorKind& kind : Calculators()) {
     const QString calculator =
         QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
@@ -49,6 +51,19 @@ MainMenu::~MainMenu() = default;
 void MainMenu::OpenCalculator(const QString& kind) {
   desktop().windows.Show(kind);
   if (form_->hideMenuCheck->isChecked()) desktop().windows.Hide(QLatin1String(kKind));
+}
+
+void MainMenu::ShowAbout() {
+  desktop().messages.Ask(
+      this,
+      QStringLiteral("青砚星盒 v%1.%2.%3\n中学数学、物理计算器\n\n"
+                     "许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或更新版本）\n"
+                     "Qt 版本：%4")
+          .arg(version::kMajor)
+          .arg(version::kMinor)
+          .arg(version::kRevision)
+          .arg(QLatin1String(qVersion())),
+      ui::MessageButtons::kOk, QStringLiteral("关于青砚星盒"));
 }
 
 bool MainMenu::Unload() {

@@ -23,7 +23,7 @@ class MainMenuTest : public QObject {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     QCOMPARE(menu->windowTitle(), QStringLiteral("选择计算模式——青砚星盒"));
-    QCOMPARE(Child<QLabel>(menu, "versionLabel")->text(), QStringLiteral("当前版本：v1.1.6"));
+    QCOMPARE(Child<QPushButton>(menu, "versionButton")->text(), QStringLiteral("当前版本：v1.1.6"));
     auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("数学"));
@@ -96,7 +96,8 @@ class MainMenuTest : public QObject {
     QWidget* reloaded = test.windows.Loaded("menu");
     QVERIFY(reloaded != nullptr && reloaded->isVisible());
     QVERIFY(!Child<QCheckBox>(reloaded, "hideMenuCheck")->isChecked());
-    QCOMPARE(Child<QLabel>(reloaded, "versionLabel")->text(), QStringLiteral("当前版本：v1.1.6"));
+    QCOMPARE(Child<QPushButton>(reloaded, "versionButton")->text(),
+             QStringLiteral("当前版本：v1.1.6"));
   }
 
   void eachCalculatorOpensFromItsButton_data() {
@@ -172,6 +173,52 @@ class MainMenuTest : public QObject {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     QCOMPARE(Child(menu, "varianceButton")->geometry(), QRect(360, 12, 105, 41));
+  }
+
+  // The version is a link to the About box, reached by a click, or by Tab and then Enter or
+  // Space: the box gives the version, the licence and the Qt version in use.
+  void versionOpensTheAboutBox_data() {
+    QTest::addColumn<int>("key");  // none for a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Tab and Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab and Space") << int(Qt::Key_Space);
+  }
+  void versionOpensTheAboutBox() {
+    QFETCH(int, key);
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    auto* version = Child<QPushButton>(menu, "versionButton");
+    if (key != 0) {
+      menu->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(menu));
+      Child(menu, "helpButton")->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(Child(menu, "helpButton"), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), version);
+      QTest::keyClick(version, Qt::Key(key));
+    } else {
+      QTest::mouseClick(version, Qt::LeftButton, {}, QPoint(4, version->height() / 2));
+    }
+    QCOMPARE(test.messages.asked.size(), 1u);
+    const FakeMessageBox::Asked& about = test.messages.asked[0];
+    QCOMPARE(about.title, QStringLiteral("关于青砚星盒"));
+    QCOMPARE(about.buttons, qingyan::ui::MessageButtons::kOk);
+    QVERIFY(about.prompt.contains(QStringLiteral("v1.1.6")));
+    QVERIFY(about.prompt.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(about.prompt.contains(QStringLiteral("Qt 版本：") + QLatin1String(qVersion())));
+    QVERIFY(menu->isVisible());
+  }
+
+  // Drawn as a link where the design has its label: underlined, in the link colour, with the
+  // pointing hand, last in the tab order.
+  void versionLooksLikeALink() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    auto* version = Child<QPushButton>(menu, "versionButton");
+    QCOMPARE(version->geometry(), QRect(336, 344, 233, 17));
+    QCOMPARE(version->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(version->styleSheet().contains(QLatin1String("text-decoration: underline")));
+    QVERIFY(version->styleSheet().contains(QLatin1String("color: palette(link)")));
+    QCOMPARE(TabOrder(menu).last(), QStringLiteral("versionButton"));
   }
 };
 
