@@ -1,6 +1,6 @@
 #include "shell/program_windows.h"
 
-#include <QDir>
+#include <QCoreApplication>
 
 #include "calculators/calculators.h"
 #include "shell/answer_key_window.h"
@@ -14,7 +14,7 @@ namespace qingyan {
 void RegisterWindows(ui::Desktop& desktop) {
   // First, so that every window registered below is given it.
   desktop.help = [services = desktop](QWidget* window) {
-    OpenHelp(services, window, QDir::currentPath());
+    OpenHelp(services, window, HelpFolders(QCoreApplication::applicationDirPath()));
   };
   RegisterCalculators(desktop);
   desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });

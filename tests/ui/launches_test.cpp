@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,9 +111,60 @@ class LaunchesTest : public QObject {
     WriteFile(directory + QStringLiteral("/help.html"), "<html></html>");
     TestDesktop test;
     test.launcher.succeeds = false;
-    qingyan::OpenHelp(test.desktop, nullptr, directory);
+    qingyan::OpenHelp(test.desktop, nullptr, {directory});
     QCOMPARE(test.launcher.opened.size(), 1u);
     ExpectOneError(test, QStringLiteral("无法打开帮助文件 help.html！"));
+  }
+
+  // The first folder that holds the page wins; a folder named help.html is no page.
+  void helpComesFromTheFirstFolderThatHoldsIt_data() {
+    QTest::addColumn<QStringList>("pages");  // for each folder: "page", "folder" or "none"
+    QTest::addColumn<int>("opened");         // the folder whose page opens; -1: none does
+    QTest::newRow("current folder first") << QStringList{"page", "page", "page"} << 0;
+    QTest::newRow("installed data next") << QStringList{"none", "page", "page"} << 1;
+    QTest::newRow("sources last") << QStringList{"none", "none", "page"} << 2;
+    QTest::newRow("a folder is no page") << QStringList{"folder", "page", "none"} << 1;
+    QTest::newRow("nowhere") << QStringList{"none", "folder", "none"} << -1;
+  }
+  void helpComesFromTheFirstFolderThatHoldsIt() {
+    QFETCH(QStringList, pages);
+    QFETCH(int, opened);
+    QStringList folders;
+    for (int i = 0; i < pages.size(); ++i) {
+      folders << Folder(QStringLiteral("lookup/%1/%2").arg(QTest::currentDataTag()).arg(i));
+      if (pages[i] == QLatin1String("page")) {
+        WriteFile(folders.last() + QStringLiteral("/help.html"), "<html></html>");
+      } else if (pages[i] == QLatin1String("folder")) {
+        QVERIFY(QDir(folders.last()).mkdir(QStringLiteral("help.html")));
+      }
+    }
+    TestDesktop test;
+    qingyan::OpenHelp(test.desktop, nullptr, folders);
+    if (opened < 0) {
+      QVERIFY(test.launcher.opened.empty());
+      ExpectOneError(test, QStringLiteral("找不到帮助文件 help.html！"));
+      return;
+    }
+    const QUrl page = QUrl::fromLocalFile(folders[opened] + QStringLiteral("/help.html"));
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{page});
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  // Installed, the program looks in the current folder and in ../share/qingyan-xinghe.
+  void helpFoldersOfAnInstalledProgram() {
+    const QString prefix = Folder(QStringLiteral("prefix"));
+    const QStringList folders = qingyan::HelpFolders(Folder(QStringLiteral("prefix/bin")));
+    QCOMPARE(folders, (QStringList{QDir::currentPath(), prefix + "/share/qingyan-xinghe"}));
+  }
+
+  // In its build tree the program also finds the page of the sources.
+  void helpFoldersOfTheProgramInItsBuildTree() {
+    const QStringList folders = qingyan::HelpFolders(QStringLiteral(BUILD_DIR));
+    QCOMPARE(folders.size(), 3);
+    QCOMPARE(folders.first(), QDir::currentPath());
+    QCOMPARE(QFileInfo(folders.last()).canonicalFilePath(),
+             QFileInfo(QStringLiteral(SOURCE_DATA_DIR)).canonicalFilePath());
+    QVERIFY(QFile::exists(folders.last() + QStringLiteral("/help.html")));
   }
 
   void updaterIsStartedByItsPathInTheProgramDirectory_data() { AddAwkwardFolders(); }
