@@ -44,8 +44,16 @@ void StartUpdater(const ui::Desktop& desktop, QWidget* parent, const QString& pr
   const QString name = QStringLiteral("update");
 #endif
   const QFileInfo updater(QDir(program_directory), name);
-  if (!updater.isFile() || !desktop.launcher.StartProgram(updater.absoluteFilePath())) {
-    ui::ShowError(desktop.messages, parent, QStringLiteral("找不到更新程序！"));
+  if (updater.isFile()) {
+    if (!desktop.launcher.StartProgram(updater.absoluteFilePath())) {
+      ui::ShowError(desktop.messages, parent, QStringLiteral("无法启动更新程序！"));
+    }
+    return;
+  }
+  // Installed from a package: the package manager updates the program.
+  if (!desktop.launcher.OpenUrl(QUrl(QStringLiteral("appstream://" QINGYAN_APP_ID)))) {
+    desktop.messages.Ask(parent, QStringLiteral("请用系统的软件包管理器更新本程序。"),
+                         ui::MessageButtons::kOk, QStringLiteral("更新程序"));
   }
 }
 

@@ -18,8 +18,10 @@ QStringList HelpFolders(const QString& program_directory);
 // HTML files; says so in the error box when none holds it or the desktop cannot open it.
 void OpenHelp(const ui::Desktop& desktop, QWidget* parent, const QStringList& folders);
 
-// Starts the updater that lies in the program's directory, detached and without arguments;
-// says so in the error box when it is missing or cannot be started.
+// Starts the updater that lies in the program's directory, detached and without arguments,
+// and says so in the error box when it cannot be started. Without one there, as in every
+// package install, opens the program's page in the desktop's software centre
+// (appstream://<application id>), or else asks the user to update with the package manager.
 void StartUpdater(const ui::Desktop& desktop, QWidget* parent, const QString& program_directory);
 
 }  // namespace qingyan

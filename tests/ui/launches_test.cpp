@@ -179,33 +179,46 @@ class LaunchesTest : public QObject {
     QVERIFY(test.messages.asked.empty());
   }
 
-  void missingOrFailingUpdaterIsReported_data() {
-    QTest::addColumn<QString>("folder");
+  // Without an updater beside the program (a folder of that name is none), the button opens
+  // the program's page in the software centre; where there is none, it names the package
+  // manager.
+  void withoutAnUpdaterTheSoftwareCentreOpens_data() {
     QTest::addColumn<QString>("update");  // what lies at folder/update
-    QTest::addColumn<bool>("launcher_succeeds");
-    QTest::addColumn<size_t>("start_requests");
-    QTest::newRow("missing") << "no updater"
-                             << "nothing" << true << size_t{0};
-    QTest::newRow("a folder") << "folder updater"
-                              << "folder" << true << size_t{0};
-    QTest::newRow("cannot start") << "failing updater"
-                                  << "file" << false << size_t{1};
+    QTest::addColumn<bool>("centreOpens");
+    QTest::newRow("nothing, centre opens") << "nothing" << true;
+    QTest::newRow("a folder, centre opens") << "folder" << true;
+    QTest::newRow("nothing, no centre") << "nothing" << false;
   }
-  void missingOrFailingUpdaterIsReported() {
-    QFETCH(QString, folder);
+  void withoutAnUpdaterTheSoftwareCentreOpens() {
     QFETCH(QString, update);
-    QFETCH(bool, launcher_succeeds);
-    QFETCH(size_t, start_requests);
-    const QString directory = Folder(folder);
-    if (update == QLatin1String("file")) WriteFile(directory + QStringLiteral("/update"), "");
-    if (update == QLatin1String("folder"))
+    QFETCH(bool, centreOpens);
+    const QString directory = Folder(QStringLiteral("no updater/") + QTest::currentDataTag());
+    if (update == QLatin1String("folder")) {
       QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
-
+    }
     TestDesktop test;
-    test.launcher.succeeds = launcher_succeeds;
+    test.launcher.succeeds = centreOpens;
     qingyan::StartUpdater(test.desktop, nullptr, directory);
-    QCOMPARE(test.launcher.started.size(), start_requests);
-    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+    QVERIFY(test.launcher.started.empty());
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{QUrl("appstream://cn.qingyan.xinghe")});
+    if (centreOpens) {
+      QVERIFY(test.messages.asked.empty());
+      return;
+    }
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请用系统的软件包管理器更新本程序。"));
+    QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
+  }
+
+  void updaterThatCannotStartIsReported() {
+    const QString directory = Folder(QStringLiteral("failing updater"));
+    WriteFile(directory + QStringLiteral("/update"), "");
+    TestDesktop test;
+    test.launcher.succeeds = false;
+    qingyan::StartUpdater(test.desktop, nullptr, directory);
+    QCOMPARE(test.launcher.started.size(), 1u);
+    QVERIFY(test.launcher.opened.empty());
+    ExpectOneError(test, QStringLiteral("无法启动更新程序！"));
   }
 
   // The menu's button looks beside the running program, not in the current directory.
@@ -220,13 +233,14 @@ class LaunchesTest : public QObject {
     QWidget* menu = test.windows.ShowHome();
     Click(menu, "updateButton");
     QVERIFY(test.launcher.started.empty());
-    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{QUrl("appstream://cn.qingyan.xinghe")});
 
     WriteFile(updater, "", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Click(menu, "updateButton");
     QFile::remove(updater);
     QCOMPARE(test.launcher.started, (std::vector<QString>{updater}));
-    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.launcher.opened.size(), 1u);
+    QVERIFY(test.messages.asked.empty());
     QVERIFY(menu->isVisible());
   }
 
