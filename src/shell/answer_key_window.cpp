@@ -1,5 +1,6 @@
 #include "shell/answer_key_window.h"
 
+#include <optional>
 #include <utility>
 
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "ui/launcher.h"
 #include "ui/message_box.h"
+#include "ui/settings.h"
 #include "ui/web_view.h"
 #include "ui_answer_key.h"
 
@@ -17,7 +19,35 @@ namespace {
 constexpr char kEmbeddedPage[] = "/101_information.html";
 constexpr char kBrowserPage[] = "/101_Information.html";
 
+const QString kSiteKey = QStringLiteral("answerKey/site");
+
+// The address as a site the window can add a path to, or nothing when it is not https://.
+std::optional<QString> SecureSite(const QString& address) {
+  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() ||
+      url.hasQuery() || url.hasFragment()) {
+    return std::nullopt;
+  }
+  QString site = url.toString();
+  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
+  return site;
+}
+
 }  // namespace
+
+QString AnswerKeySite() {
+  QSettings user = ui::ProgramSettings();
+  user.setFallbacksEnabled(false);
+  QSettings systemWide = ui::SystemWideSettings();
+  for (const QSettings* settings : {&user, &systemWide}) {
+    if (!settings->contains(kSiteKey)) continue;
+    const QString address = settings->value(kSiteKey).toString();
+    if (std::optional<QString> site = SecureSite(address)) return *site;
+    qWarning("%s: answer-key site \"%s\" ignored: only https:// addresses are used",
+             qUtf8Printable(settings->fileName()), qUtf8Printable(address));
+  }
+  return QLatin1String(kAnswerKeySite);
+}
 
 AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, QString site,
                                  const QString& web_view_library)

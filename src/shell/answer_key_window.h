@@ -15,6 +15,12 @@ namespace qingyan {
 // nobody on the way can change the page the student reads.
 inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 
+// The answer-key site in use, without a trailing slash: the user's setting answerKey/site, else
+// the system-wide one (a school's administrator may point every student to its own site), else
+// kAnswerKeySite. Only an https:// address counts; any other is ignored with a warning on
+// standard error.
+QString AnswerKeySite();
+
 // The answer page in a web view, with a button that opens it in the
 // user's own browser. The web view comes from a library loaded when the window first opens.
 class AnswerKeyWindow final : public ui::RegisteredWindow {

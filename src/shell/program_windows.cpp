@@ -19,7 +19,7 @@ void RegisterWindows(ui::Desktop& desktop) {
   RegisterCalculators(desktop);
   desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });
   desktop.windows.Add(QLatin1String(AnswerKeyWindow::kKind), [desktop] {
-    return new AnswerKeyWindow(desktop, QLatin1String(kAnswerKeySite), ui::WebViewLibraryPath());
+    return new AnswerKeyWindow(desktop, AnswerKeySite(), ui::WebViewLibraryPath());
   });
   desktop.windows.SetHome(QLatin1String(MainMenu::kKind));
 }
