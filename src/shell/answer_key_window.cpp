@@ -63,18 +63,20 @@ void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
   auto* layout = new QVBoxLayout(form_->answerPage);
   layout->setContentsMargins(0, 0, 0, 0);
 
+  if (ui::WebViewWouldEndTheProgram()) {
+    ShowMessageInPlaceOfThePage(
+        QStringLiteral("以管理员（root）身份运行时，这里无法显示答案页。\n"
+                       "请点击“用浏览器打开”，在浏览器中查看答案。"));
+    return;
+  }
   QString error;
   ui::WebViewPlugin* plugin = ui::LoadWebViewPlugin(web_view_library, &error);
   if (plugin == nullptr) {
     qWarning("answer page: %s", qUtf8Printable(error));
-    auto* message = new QLabel(
-        QStringLiteral(
-            "无法显示答案页：网页组件没有装好。\n请点击“用浏览器打开”，在浏览器中查看答案。"),
-        form_->answerPage);
-    message->setObjectName(QStringLiteral("answerPageMissing"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
-    layout->addWidget(message);
+    ShowMessageInPlaceOfThePage(
+        QStringLiteral("无法显示答案页：网页组件没有安装。\n"
+                       "请在终端中运行 sudo apt install qingyan-xinghe-answerkey 安装它，"
+                       "或点击“用浏览器打开”，在浏览器中查看答案。"));
     return;
   }
 
@@ -84,7 +86,32 @@ void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
   form_->answerPage->setFocusProxy(view);
   setTabOrder(form_->answerPage, form_->openInBrowserButton);
   view->setFocus();
-  plugin->Navigate(view, QUrl(site_ + QLatin1String(kEmbeddedPage)));
+  const QUrl page(site_ + QLatin1String(kEmbeddedPage));
+  plugin->Navigate(view, page, FailurePage(page));
+}
+
+void AnswerKeyWindow::ShowMessageInPlaceOfThePage(const QString& text) {
+  auto* message = new QLabel(text, form_->answerPage);
+  message->setObjectName(QStringLiteral("answerPageMessage"));
+  message->setAlignment(Qt::AlignCenter);
+  message->setWordWrap(true);
+  message->setMargin(24);
+  // so that the command in it can be copied
+  message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form_->answerPage->layout()->addWidget(message);
+}
+
+QString AnswerKeyWindow::FailurePage(const QUrl& page) {
+  return QStringLiteral(
+             "<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+             "<title>无法打开答案页</title></head>"
+             "<body style=\"font-family: sans-serif; text-align: center; margin-top: 96px\">"
+             "<h2>无法打开答案页</h2>"
+             "<p>可能是没有连上网络，或者答案网站暂时无法访问。</p>"
+             "<p><a id=\"retry\" href=\"%1\">重试</a></p>"
+             "<p>也可以点击“用浏览器打开”，在浏览器中查看答案。</p>"
+             "</body></html>")
+      .arg(page.toString(QUrl::FullyEncoded).toHtmlEscaped());
 }
 
 void AnswerKeyWindow::OpenInBrowser() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "ui/registered_window.h"
@@ -21,8 +22,9 @@ inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 // standard error.
 QString AnswerKeySite();
 
-// The answer page in a web view, with a button that opens it in the
-// user's own browser. The web view comes from a library loaded when the window first opens.
+// The answer page in a web view, with a button that opens it in the user's own browser. The
+// web view comes from a library loaded when the window first opens; where it cannot be shown
+// (the library is not installed, or the program runs as root), a message takes its place.
 class AnswerKeyWindow final : public ui::RegisteredWindow {
  public:
   static constexpr char kKind[] = "answerKey";
@@ -34,6 +36,10 @@ class AnswerKeyWindow final : public ui::RegisteredWindow {
  private:
   // Puts the web view, or the reason there is none, into the answer page's place.
   void ShowAnswerPage(const QString& web_view_library);
+  void ShowMessageInPlaceOfThePage(const QString& text);
+  // What the view shows when the page cannot be loaded, in place of the engine's English
+  // error page: the reason in Chinese and a link that tries the page again.
+  static QString FailurePage(const QUrl& page);
   void OpenInBrowser();
 
   std::unique_ptr<Ui::AnswerKey> form_;
