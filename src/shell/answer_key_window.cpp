@@ -19,7 +19,7 @@ namespace {
 constexpr char kEmbeddedPage[] = "/101_information.html";
 constexpr char kBrowserPage[] = "/101_Information.html";
 
-const QString kSiteKey = QStringLiteral("answerKey/site");
+constexpr char kSiteKey[] = "answerKey/site";
 
 // The address as a site the window can add a path to, or nothing when it is not https://.
 std::optional<QString> SecureSite(const QString& address) {
@@ -40,8 +40,8 @@ QString AnswerKeySite() {
   user.setFallbacksEnabled(false);
   QSettings systemWide = ui::SystemWideSettings();
   for (const QSettings* settings : {&user, &systemWide}) {
-    if (!settings->contains(kSiteKey)) continue;
-    const QString address = settings->value(kSiteKey).toString();
+    if (!settings->contains(QLatin1String(kSiteKey))) continue;
+    const QString address = settings->value(QLatin1String(kSiteKey)).toString();
     if (std::optional<QString> site = SecureSite(address)) return *site;
     qWarning("%s: answer-key site \"%s\" ignored: only https:// addresses are used",
              qUtf8Printable(settings->fileName()), qUtf8Printable(address));

@@ -34,14 +34,16 @@ bool PlacedByParent(const QWidget& widget) {
 // A style sheet's pixel lengths grown alike, such as the fixed size of the menu's tabs.
 QString Scaled(const QString& styleSheet, double scale) {
   static const QRegularExpression pixels(QStringLiteral(R"((\d+)px)"));
+  const QStringView text(styleSheet);
   QString scaled;
   qsizetype copied = 0;
   for (const QRegularExpressionMatch& length : pixels.globalMatch(styleSheet)) {
-    scaled += styleSheet.mid(copied, length.capturedStart() - copied);
+    scaled += text.mid(copied, length.capturedStart() - copied);
     scaled += QString::number(Scaled(length.captured(1).toInt(), scale)) + QLatin1String("px");
     copied = length.capturedEnd();
   }
-  return scaled + styleSheet.mid(copied);
+  scaled += text.mid(copied);
+  return scaled;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace qingyan::ui {
 // F1 in any of them opens the help.
 class RegisteredWindow : public QWidget {
  public:
-  explicit RegisteredWindow(const Desktop& desktop);
+  explicit RegisteredWindow(Desktop desktop);
 
  protected:
   // Runs when the user closes the window; false keeps it open.

@@ -13,15 +13,14 @@ using namespace qingyan::testing;
 
 namespace {
 
-const QString kKey = QStringLiteral("answerKey/site");
-const QString kBuiltIn = QString::fromLatin1(qingyan::kAnswerKeySite);
+constexpr char kKey[] = "answerKey/site";
 
 // Writes the value, or removes the key for a null string.
 void Set(QSettings settings, const QString& value) {
   if (value.isNull()) {
-    settings.remove(kKey);
+    settings.remove(QLatin1String(kKey));
   } else {
-    settings.setValue(kKey, value);
+    settings.setValue(QLatin1String(kKey), value);
   }
   settings.sync();
 }
@@ -49,30 +48,30 @@ class AnswerKeySiteTest : public QObject {
     QTest::addColumn<QString>("site");
     QTest::addColumn<QStringList>("ignored");  // the addresses a warning names
 
-    const QString none;
+    const QString builtIn = QString::fromLatin1(qingyan::kAnswerKeySite);
     const QString school = QStringLiteral("https://answers.school.example");
     const QString own = QStringLiteral("https://own.example:8443/answers");
-    QTest::newRow("built in") << none << none << kBuiltIn << QStringList{};
-    QTest::newRow("system-wide") << school << none << school << QStringList{};
+    QTest::newRow("built in") << QString() << QString() << builtIn << QStringList{};
+    QTest::newRow("system-wide") << school << QString() << school << QStringList{};
     QTest::newRow("user over system-wide") << school << own << own << QStringList{};
-    QTest::newRow("user alone") << none << own << own << QStringList{};
+    QTest::newRow("user alone") << QString() << own << own << QStringList{};
     QTest::newRow("trailing slash dropped")
-        << school + QStringLiteral("/") << none << school << QStringList{};
+        << school + QStringLiteral("/") << QString() << school << QStringList{};
     QTest::newRow("http user falls back to system-wide")
         << school << "http://own.example" << school << QStringList{"http://own.example"};
     QTest::newRow("http system-wide falls back to built in")
-        << "http://answers.school.example" << none << kBuiltIn
+        << "http://answers.school.example" << QString() << builtIn
         << QStringList{"http://answers.school.example"};
     QTest::newRow("malformed both")
         << "https//answers.school.example"
-        << "https://exa mple.com" << kBuiltIn
+        << "https://exa mple.com" << builtIn
         << QStringList{"https://exa mple.com", "https//answers.school.example"};
-    QTest::newRow("no host") << none << "https://" << kBuiltIn << QStringList{"https://"};
-    QTest::newRow("other scheme") << "file:///etc/passwd" << none << kBuiltIn
+    QTest::newRow("no host") << QString() << "https://" << builtIn << QStringList{"https://"};
+    QTest::newRow("other scheme") << "file:///etc/passwd" << QString() << builtIn
                                   << QStringList{"file:///etc/passwd"};
-    QTest::newRow("query") << none << "https://own.example/?page=" << kBuiltIn
+    QTest::newRow("query") << QString() << "https://own.example/?page=" << builtIn
                            << QStringList{"https://own.example/?page="};
-    QTest::newRow("empty") << none << "" << kBuiltIn << QStringList{""};
+    QTest::newRow("empty") << QString() << "" << builtIn << QStringList{""};
   }
   void siteComesFromTheSettings() {
     QFETCH(QString, systemWide);

@@ -218,7 +218,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(version->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(version->styleSheet().contains(QLatin1String("text-decoration: underline")));
     QVERIFY(version->styleSheet().contains(QLatin1String("color: palette(link)")));
-    QCOMPARE(TabOrder(menu).last(), QStringLiteral("versionButton"));
+    QCOMPARE(TabOrder(menu).constLast(), QStringLiteral("versionButton"));
   }
 };
 
