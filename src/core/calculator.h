@@ -9,6 +9,7 @@
 #include "exact_number.h"
 #include "expected.h"
 #include "failure.h"
+#include "figure.h"
 #include "operand.h"
 
 namespace qingyan {
@@ -32,6 +33,8 @@ struct Solution {
   bool appends = false;
   // The exact answer as the side panel shows it: "精确值：p=10/3"; empty when there is none.
   std::u16string exactLine;
+  // The problem drawn, for the side panel; none where the figure stays as it was.
+  std::optional<Figure> figure;
 
   [[nodiscard]] bool empty() const { return lines.empty(); }
   // The text for the output box: the lines joined with CR LF; appended lines each start a new
@@ -58,6 +61,8 @@ class Calculator {
   virtual Outcome Run(std::string_view command, const InputTexts& inputs) = 0;
   // Forgets everything entered, as the window's reset button does.
   virtual void Reset() {}
+  // What the side panel draws before the first solve: the axes or the shape, with their labels.
+  [[nodiscard]] virtual Figure InitialFigure() const = 0;
   // The command that works with the quantity, as Enter in its box presses it.
   [[nodiscard]] virtual std::string_view CommandFor(QuantityId quantity) const = 0;
   // A text that differs whenever the running totals differ; empty for calculators without any.

@@ -16,12 +16,13 @@ namespace qingyan {
 namespace {
 
 // A calculator without state that runs one procedure for its only command.
-template <Outcome (*procedure)(const InputTexts&)>
+template <Outcome (*procedure)(const InputTexts&), Figure (*initialFigure)()>
 class ProcedureCalculator final : public Calculator {
  public:
   Outcome Run(std::string_view /*command*/, const InputTexts& inputs) override {
     return procedure(inputs);
   }
+  [[nodiscard]] Figure InitialFigure() const override { return initialFigure(); }
   [[nodiscard]] std::string_view CommandFor(QuantityId /*quantity*/) const override {
     return "compute";
   }
@@ -46,7 +47,7 @@ constexpr std::string_view kWorkPowerCommands[] = {"computeWork", "computePower"
 const CalculatorKind kCalculators[] = {
     {"quadratic", kCompute,
      u"ax²+bx+c=0（a≠0）　x=(-b±√(b²-4ac))/2a　a：二次项系数　b：一次项系数　c：常数项",
-     Create<ProcedureCalculator<SolveQuadratic>>},
+     Create<ProcedureCalculator<SolveQuadratic, EmptyParabolaFigure>>},
     {"pythagorean", kCompute, u"ac²+bc²=ab²（∠c=90°）　ac、bc：直角边　ab：斜边",
      CreateSolver<kPythagoreanTable>},
     {"dataAnalysis", kDataAnalysisCommands,
@@ -66,7 +67,7 @@ const CalculatorKind kCalculators[] = {
      CreateSolver<kWorkPowerTable>},
     {"variance", kCompute,
      u"s²=1/n[(x₁-x￣)²+(x₂-x￣)²+…+(xₙ-x￣)²]　s=√s²　x￣：平均数　n：数据个数",
-     Create<ProcedureCalculator<SolveVariance>>},
+     Create<ProcedureCalculator<SolveVariance, EmptyVarianceFigure>>},
 };
 
 }  // namespace

@@ -21,6 +21,37 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// White space and the invisible format characters that a cell copied from a spreadsheet
+// ("3\r\n") or a number copied from a web page (no-break or zero-width spaces, direction
+// marks) carries around its digits.
+bool IsBlankOrInvisible(char16_t unit) {
+  switch (unit) {
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u00A0':  // no-break space
+    case u'\u00AD':  // soft hyphen
+    case u'\u061C':  // Arabic letter mark
+    case u'\u1680':
+    case u'\u180E':
+    case u'\u2028':  // line and paragraph separators
+    case u'\u2029':
+    case u'\u202F':  // narrow no-break space
+    case u'\u205F':
+    case kIdeographicSpace:
+    case u'\uFEFF':  // zero-width no-break space, the byte order mark
+      return true;
+    default:
+      // spaces of every width, zero-width space and joiners, direction marks, embeddings,
+      // overrides and isolates, word joiner and invisible operators
+      return (unit >= u'\u2000' && unit <= u'\u200F') || (unit >= u'\u202A' && unit <= u'\u202E') ||
+             (unit >= u'\u2060' && unit <= u'\u206F');
+  }
+}
+
 // The ASCII character a full-width form stands for; nullopt for anything outside the
 // number grammar. The ideographic space becomes an ordinary blank.
 std::optional<char> ToNumberAscii(char16_t unit) {
@@ -128,6 +159,8 @@ bool IsBlankField(std::u16string_view text) {
 }
 
 std::optional<std::string> NumberAscii(std::u16string_view text) {
+  while (!text.empty() && IsBlankOrInvisible(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlankOrInvisible(text.back())) text.remove_suffix(1);
   std::string ascii;
   ascii.reserve(text.size());
   for (const char16_t unit : text) {
@@ -135,11 +168,8 @@ std::optional<std::string> NumberAscii(std::u16string_view text) {
     if (!c) return std::nullopt;
     ascii.push_back(*c);
   }
-  std::string_view trimmed = ascii;
-  while (!trimmed.empty() && IsBlank(trimmed.front())) trimmed.remove_prefix(1);
-  while (!trimmed.empty() && IsBlank(trimmed.back())) trimmed.remove_suffix(1);
-  if (trimmed.empty() || ScanNumber(trimmed) != trimmed.size()) return std::nullopt;
-  return std::string(trimmed);
+  if (ascii.empty() || ScanNumber(ascii) != ascii.size()) return std::nullopt;
+  return ascii;
 }
 
 Expected<double, NumberError> ParseNumber(std::u16string_view text) {

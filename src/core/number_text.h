@@ -18,8 +18,9 @@ bool IsBlankField(std::u16string_view text);
 // any other text.
 std::optional<std::string> NumberAscii(std::u16string_view text);
 
-// Reads a whole box as a number: surrounding blanks (space, tab, ideographic space), an
-// optional sign, digits with at most one point, an optional exponent. The full-width digits,
+// Reads a whole box as a number: surrounding blanks (any white space, line breaks included, and
+// the invisible format characters such as zero-width spaces and direction marks), an optional
+// sign, digits with at most one point, an optional exponent. The full-width digits,
 // point, signs and E that a Chinese input method types count as their ASCII forms. A magnitude
 // beyond the largest double is kOutOfRange; one below the smallest reads as the nearest double.
 Expected<double, NumberError> ParseNumber(std::u16string_view text);

@@ -36,7 +36,50 @@ std::vector<std::u16string> WorkedSolution(const SolverTable& table,
   return lines;
 }
 
+// The row whose operations include this one; a fallback belongs to the row of its own formula.
+const SolverRow* RowOf(const SolverTable& table, const SolveOperation& operation) {
+  for (const SolverRow& row : table.rows) {
+    for (const SolveOperation* member : row.dispatch) {
+      if (member == &operation) return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<Figure> FigureOf(const SolverTable& table, const SolveOperation& operation,
+                               const std::array<Operand, 2>& inputs, double result,
+                               const ExactText& exact) {
+  const SolverRow* row = RowOf(table, operation);
+  if (row == nullptr || row->figure == nullptr) return std::nullopt;
+  RowValues solved{.quantities = {operation.inputs[0], operation.inputs[1], operation.target},
+                   .values = {inputs[0].value(), inputs[1].value(), result},
+                   .found = operation.target,
+                   .foundExact = exact ? *exact : std::u16string()};
+  return row->figure(&solved);
+}
+
 }  // namespace
+
+double RowValues::ValueOf(QuantityId quantity) const {
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    if (quantities[i] == quantity) return values[i];
+  }
+  return 0;
+}
+
+Figure ProportionalityOf(const Proportionality& line, const RowValues* solved) {
+  if (solved == nullptr) {
+    return ProportionalityFigure(line.horizontalAxis, line.verticalAxis, line.slopeLetter, 1,
+                                 std::nullopt);
+  }
+  const double x = solved->ValueOf(line.horizontal);
+  const double y = solved->ValueOf(line.vertical);
+  const double slope = x == 0 ? 0 : y / x;
+  return ProportionalityFigure(
+      line.horizontalAxis, line.verticalAxis,
+      Concat({line.slopeLetter, u"=", FormatNumber(slope), line.slopeUnit}), slope,
+      FigurePoint{x, y});
+}
 
 Outcome ComputeRow(const SolverTable& table, const SolverRow& row, const InputTexts& inputs) {
   for (const SolveOperation* operation : row.dispatch) {
@@ -71,7 +114,8 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
                   .valueText = FormatNumber(result.value()),
                   .lines = WorkedSolution(table, operation, values, result.value()),
                   .appends = false,
-                  .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exact)};
+                  .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exact),
+                  .figure = FigureOf(table, operation, values, result.value(), exact)};
 }
 
 Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs) {
@@ -79,6 +123,11 @@ Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs
     if (row.command == command) return ComputeRow(table_, row, inputs);
   }
   return Solution{};
+}
+
+Figure SolverCalculator::InitialFigure() const {
+  const RowFigure figure = table_.rows.front().figure;
+  return figure != nullptr ? figure(nullptr) : Figure{};
 }
 
 std::string_view SolverCalculator::CommandFor(QuantityId quantity) const {

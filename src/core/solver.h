@@ -40,11 +40,45 @@ struct SolveOperation {
   const SolveOperation* onBlankInput = nullptr;
 };
 
+// A row's three quantities once solved: their values, which one was found and its exact text
+// ("2√10"; empty when it has none).
+struct RowValues {
+  std::array<QuantityId, 3> quantities;
+  std::array<double, 3> values;
+  QuantityId found;
+  std::u16string foundExact;
+
+  [[nodiscard]] double ValueOf(QuantityId quantity) const;
+};
+
+// The figure of a row: of its solved values, or before the first solve (null) its empty axes or
+// shape.
+using RowFigure = Figure (*)(const RowValues* solved);
+
 // Three quantities and the command that solves for the first blank one of them.
 struct SolverRow {
   std::string_view command;
   std::array<const SolveOperation*, 3> dispatch;  // bound to their targets, in test order
+  RowFigure figure;
 };
+
+// y = slope · x of a row, drawn as a line through the origin: the product quantity on the
+// vertical axis, the other factor on the horizontal one, the slope written on the line.
+struct Proportionality {
+  QuantityId horizontal;
+  AxisQuantity horizontalAxis;
+  QuantityId vertical;
+  AxisQuantity verticalAxis;
+  std::u16string_view slopeLetter;
+  std::u16string_view slopeUnit;
+};
+
+Figure ProportionalityOf(const Proportionality& line, const RowValues* solved);
+
+template <const Proportionality& line>
+Figure DrawProportionality(const RowValues* solved) {
+  return ProportionalityOf(line, solved);
+}
 
 // A calculator whose rows each link three quantities by one formula.
 struct SolverTable {
@@ -67,6 +101,8 @@ class SolverCalculator final : public Calculator {
   Outcome Run(std::string_view command, const InputTexts& inputs) override;
   // The first row that finds the quantity.
   [[nodiscard]] std::string_view CommandFor(QuantityId quantity) const override;
+  // The first row's.
+  [[nodiscard]] Figure InitialFigure() const override;
 
  private:
   const SolverTable& table_;

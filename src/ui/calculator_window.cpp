@@ -1,5 +1,7 @@
 #include "ui/calculator_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,9 +17,11 @@
 #include <string>
 
 #include "ui/font_scale.h"
+#include "ui/input_limits.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/side_panel.h"
+#include "ui/solution_sheet.h"
 #include "ui/text.h"
 #include "ui/window_registry.h"
 
@@ -54,9 +58,14 @@ const QString kPanelShownKey = QStringLiteral("calculators/panelShown");
 
 CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind,
                                    FormSetup setUpForm)
-    : RegisteredWindow(desktop), calculator_(kind.create()), kind_(kind), form_(new QWidget(this)) {
+    : RegisteredWindow(desktop),
+      calculator_(kind.create()),
+      kind_(kind),
+      form_(new QWidget(this)),
+      figure_(calculator_->InitialFigure()) {
   setUpForm(*form_);
   ScaleFormToFont(*form_);
+  new InputLengthGuard(desktop.messages, *form_);
   // Made after the form's controls, so that it comes after them in the tab order.
   panelToggle_ = new QToolButton(this);
   setWindowTitle(form_->windowTitle());
@@ -99,11 +108,46 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
 
 void CalculatorWindow::SetPanelShown(bool shown) {
   if (shown && panel_ == nullptr) {
-    panel_ = new SidePanel(kind_.legend, form_->height(), this);
-    panel_->ShowExactLine(exactLine_);
+    const PanelActions actions{[this] { Guarded([this] { CopySheet(); }); },
+                               [this] { Guarded([this] { SaveSheet(); }); }};
+    panel_ = new SidePanel(kind_.legend, form_->height(), actions, this);
+    ShowInPanel();
     layout()->addWidget(panel_);
+    layout()->setAlignment(panel_, Qt::AlignTop);
   }
   if (panel_ != nullptr) panel_->setVisible(shown);
+}
+
+void CalculatorWindow::ShowInPanel() {
+  if (panel_ == nullptr) return;
+  panel_->ShowExactLine(exactLine_);
+  panel_->ShowFigure(figure_);
+}
+
+SolutionSheet CalculatorWindow::Sheet() const {
+  const QString exact = panel_ != nullptr
+                            ? panel_->exactText()
+                            : ToQString(exactLine_.empty() ? kind_.legend : exactLine_);
+  return {exact, figure_, findChild<QPlainTextEdit*>(kSolutionBox)->toPlainText()};
+}
+
+void CalculatorWindow::CopySheet() {
+  QGuiApplication::clipboard()->setImage(
+      SolutionSheetImage(Sheet(), palette(), font(), std::max(devicePixelRatioF(), 2.0)));
+}
+
+void CalculatorWindow::SaveSheet() {
+  QString path = desktop().messages.ChooseSaveFile(
+      this, QStringLiteral("保存图片"), QStringLiteral("图解.png"),
+      QStringLiteral("PNG 图片 (*.png);;PDF 文档 (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+      !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    path += QLatin1String(".png");
+  }
+  if (!SaveSolutionSheet(Sheet(), path, palette(), font())) {
+    ShowError(desktop().messages, this, QStringLiteral("无法保存图片：") + path);
+  }
 }
 
 void CalculatorWindow::Guarded(const std::function<void()>& action) {
@@ -127,10 +171,9 @@ void CalculatorWindow::RunCommand(std::string_view command) {
 
 void CalculatorWindow::Present(const Solution& solution) {
   if (solution.empty()) return;
-  if (!solution.exactLine.empty() || !solution.appends) {
-    exactLine_ = solution.exactLine;
-    if (panel_ != nullptr) panel_->ShowExactLine(exactLine_);
-  }
+  if (!solution.exactLine.empty() || !solution.appends) exactLine_ = solution.exactLine;
+  if (solution.figure) figure_ = *solution.figure;
+  ShowInPanel();
   if (!solution.found.empty()) {
     qobject_cast<QLineEdit*>(BoxOf(solution.found))->setText(ToQString(solution.valueText));
   }
@@ -164,7 +207,8 @@ void CalculatorWindow::Refuse(const Failure& failure) {
 void CalculatorWindow::Reset() {
   calculator_->Reset();
   exactLine_.clear();
-  if (panel_ != nullptr) panel_->ShowExactLine(exactLine_);
+  figure_ = calculator_->InitialFigure();
+  ShowInPanel();
   for (auto* line : form_->findChildren<QLineEdit*>()) line->clear();
   for (auto* area : form_->findChildren<QPlainTextEdit*>()) area->clear();
 }

@@ -13,6 +13,7 @@ class QToolButton;
 namespace qingyan::ui {
 
 class SidePanel;
+struct SolutionSheet;
 
 // Lays out a calculator window from its Designer form.
 using FormSetup = void (*)(QWidget& window);
@@ -23,8 +24,9 @@ using FormSetup = void (*)(QWidget& window);
 // dialog, Enter presses the focused button, or else the form's default button.
 //
 // The designed form keeps its place and size; at its right a toggle (and F2) shows or hides the
-// side panel "图解" with the exact answer. The panel is built when first shown, and whether it
-// is shown is remembered across runs.
+// side panel "图解" with the exact answer and the problem's figure, which can be copied or saved
+// with the worked solution. The panel is built when first shown, and whether it is shown is
+// remembered across runs.
 class CalculatorWindow : public RegisteredWindow {
  public:
   CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind, FormSetup setUpForm);
@@ -39,6 +41,10 @@ class CalculatorWindow : public RegisteredWindow {
   void Refuse(const Failure& failure);
   void Reset();
   void SetPanelShown(bool shown);
+  void ShowInPanel();
+  void CopySheet();
+  void SaveSheet();
+  [[nodiscard]] SolutionSheet Sheet() const;
   // Runs the action; no exception leaves it: an unexpected one is reported in the error box.
   void Guarded(const std::function<void()>& action);
   [[nodiscard]] QWidget* BoxOf(QuantityId quantity) const;
@@ -51,6 +57,7 @@ class CalculatorWindow : public RegisteredWindow {
   SidePanel* panel_ = nullptr;
   // What the panel shows, kept while it is hidden or not yet built.
   std::u16string exactLine_;
+  Figure figure_;
 };
 
 }  // namespace qingyan::ui

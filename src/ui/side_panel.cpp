@@ -1,9 +1,13 @@
 #include "ui/side_panel.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/figure_view.h"
 #include "ui/font_scale.h"
 #include "ui/text.h"
 
@@ -12,12 +16,29 @@ namespace qingyan::ui {
 namespace {
 // Wide enough for the longest exact line, 40 characters after "精确值：", on two lines.
 constexpr int kPanelWidth = 300;
+// Tall enough for the exact text, a figure of readable size and the buttons.
+constexpr int kPanelMinimumHeight = 320;
+
+QPushButton* PanelButton(const QString& name, const QString& text,
+                         const std::function<void()>& action) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, button, action);
+  return button;
+}
 }  // namespace
 
-SidePanel::SidePanel(std::u16string_view legend, int height, QWidget* parent)
-    : QWidget(parent), legend_(ToQString(legend)), exactText_(new QPlainTextEdit) {
+SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions& actions,
+                     QWidget* parent)
+    : QWidget(parent),
+      legend_(ToQString(legend)),
+      exactText_(new QPlainTextEdit),
+      figureView_(new FigureView) {
   setObjectName(QStringLiteral("sidePanel"));
-  setFixedSize(static_cast<int>(kPanelWidth * FontScale(*this)), height);
+  const double scale = FontScale(*this);
+  setFixedSize(static_cast<int>(kPanelWidth * scale),
+               std::max(height, static_cast<int>(kPanelMinimumHeight * scale)));
   auto* frame = new QGroupBox(QStringLiteral("图解"));
   frame->setObjectName(QStringLiteral("sidePanelGroup"));
   auto* outer = new QVBoxLayout(this);
@@ -34,13 +55,32 @@ SidePanel::SidePanel(std::u16string_view legend, int height, QWidget* parent)
   exactText_->setFixedHeight(exactText_->fontMetrics().lineSpacing() * 4 + 8);
   exactText_->setPlainText(legend_);
 
+  figureView_->setObjectName(QStringLiteral("figureView"));
+  figureView_->setAccessibleName(QStringLiteral("图形"));
+  figureView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(
+      PanelButton(QStringLiteral("copyFigureButton"), QStringLiteral("复制图解"), actions.copy));
+  buttons->addWidget(
+      PanelButton(QStringLiteral("saveFigureButton"), QStringLiteral("保存图片…"), actions.save));
+
   auto* content = new QVBoxLayout(frame);
   content->addWidget(exactText_);
-  content->addStretch();
+  content->addWidget(figureView_, 1);
+  content->addLayout(buttons);
 }
 
 void SidePanel::ShowExactLine(std::u16string_view line) {
   exactText_->setPlainText(line.empty() ? legend_ : ToQString(line));
+}
+
+void SidePanel::ShowFigure(const Figure& figure) {
+  figureView_->SetFigure(figure);
+}
+
+QString SidePanel::exactText() const {
+  return exactText_->toPlainText();
 }
 
 }  // namespace qingyan::ui

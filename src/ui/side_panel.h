@@ -1,25 +1,41 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
+
+#include "core/figure.h"
 
 class QPlainTextEdit;
 
 namespace qingyan::ui {
 
-// The panel "图解" beside a calculator's form: the exact answer at its top, or before the first
-// solve the formula with what each letter means.
+class FigureView;
+
+// What the panel's buttons ask of its window.
+struct PanelActions {
+  std::function<void()> copy;  // "复制图解"
+  std::function<void()> save;  // "保存图片…"
+};
+
+// The panel "图解" beside a calculator's form: the exact answer at its top (or, before the first
+// solve, the formula with what each letter means), the problem's figure below it, and buttons
+// that copy or save both with the worked solution.
 class SidePanel final : public QWidget {
  public:
-  // height: the form's, so that the panel stands beside it as tall as it.
-  SidePanel(std::u16string_view legend, int height, QWidget* parent);
+  // height: the form's, so that the panel stands beside it, at least as tall as it.
+  SidePanel(std::u16string_view legend, int height, const PanelActions& actions, QWidget* parent);
 
   // The exact line of the latest solution; an empty line shows the legend again.
   void ShowExactLine(std::u16string_view line);
+  void ShowFigure(const Figure& figure);
+  // The text at the top, as shown: the exact line or the legend.
+  [[nodiscard]] QString exactText() const;
 
  private:
   QString legend_;
   QPlainTextEdit* exactText_;
+  FigureView* figureView_;
 };
 
 }  // namespace qingyan::ui

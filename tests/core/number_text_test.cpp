@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{u"１２．５", 12.5}, Accepted{u"－３", -3}, Accepted{u"＋４", 4},
                       Accepted{u"１Ｅ３", 1000}, Accepted{u"２ｅ－２", 0.02},
                       Accepted{u"\u3000８\u3000", 8}, Accepted{u"1２", 12},
+                      // a cell copied from a spreadsheet, a number copied from a web page
+                      Accepted{u"3\r\n", 3}, Accepted{u"\n1", 1}, Accepted{u"\u00A03\u00A0", 3},
+                      Accepted{u"\u200B4.5\u200B", 4.5}, Accepted{u"\u200E-2\u200F", -2},
+                      Accepted{u"\u202A7\u202C", 7}, Accepted{u"\u2066８\u2069", 8},
+                      Accepted{u"\uFEFF6", 6}, Accepted{u"\u202F5\u2060", 5},
                       // too small for a double: the nearest double
                       Accepted{u"1E-400", 0}, Accepted{u"-1E-400", -0.0},
                       Accepted{u"1E-320", 1e-320}, Accepted{u"0.000000001e-315", 0}));
@@ -54,12 +59,14 @@ TEST_P(ParseNumberRejects, AsNotANumber) {
   EXPECT_EQ(parsed.error(), NumberError::kNotANumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ParseNumberRejects,
-                         ::testing::Values(u"", u" ", u"\u3000", u".", u"-", u"+", u"abc", u"12abc",
-                                           u"1,000", u"1,5", u"0x10", u"inf", u"nan", u"Infinity",
-                                           u"1e", u"1e+", u"e5", u"1.2.3", u"--1", u"+-1", u"1 2",
-                                           u"1\u30002", u"１，５", u"1e5.5", u"\u22121", u"1\n",
-                                           u"\n1", u"１．２．３"));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ParseNumberRejects,
+    ::testing::Values(u"", u" ", u"\u3000", u".", u"-", u"+", u"abc", u"12abc", u"1,000", u"1,5",
+                      u"0x10", u"inf", u"nan", u"Infinity", u"1e", u"1e+", u"e5", u"1.2.3", u"--1",
+                      u"+-1", u"1 2", u"1\u30002", u"１，５", u"1e5.5", u"\u22121", u"１．２．３",
+                      // invisible characters count as blanks only around
+                      // the number, and alone are no number
+                      u"\u200B", u"\r\n", u"1\u200B2", u"1\u00A02", u"1\r\n2"));
 
 TEST(ParseNumber, BeyondTheLargestDoubleIsOutOfRange) {
   for (const std::u16string text : {u"1E+309", u"-1E+309", u"1.79769313486232E+308",

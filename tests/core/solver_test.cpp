@@ -51,7 +51,7 @@ constexpr SolveOperation kOneTest{
     .tested = {"B", {}},
 };
 
-constexpr SolverRow kRows[] = {{"go", {&kSum, &kDifferenceOrSum, &kOneTest}}};
+constexpr SolverRow kRows[] = {{"go", {&kSum, &kDifferenceOrSum, &kOneTest}, nullptr}};
 constexpr SolverTable kTable{kQuantities, kRows};
 
 TEST(Solver, TheFirstBlankBoxWinsAndLaterBoxesAreNotRead) {

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -244,6 +247,97 @@ void CheckSolution(const Solution& solution) {
           "the value text is the value's shortest text");
 }
 
+// Reads an exact form as the side panel writes it: a decimal, a fraction, a√b, or a sum of
+// those over a denominator, "(3+√5)/2", "-2√10", "√146/5". Nothing for any other text.
+class ExactFormReader {
+ public:
+  explicit ExactFormReader(std::u16string_view text) : text_(text) {}
+
+  std::optional<double> Read() {
+    const bool grouped = Take(u'(');
+    std::optional<double> value = Sum();
+    if (!value || (grouped && !Take(u')'))) return std::nullopt;
+    if (Take(u'/')) {
+      const std::optional<double> denominator = Decimal();
+      if (!denominator || *denominator == 0) return std::nullopt;
+      *value /= *denominator;
+    }
+    if (at_ != text_.size()) return std::nullopt;
+    return value;
+  }
+
+ private:
+  bool Take(char16_t unit) {
+    if (at_ >= text_.size() || text_[at_] != unit) return false;
+    ++at_;
+    return true;
+  }
+
+  std::optional<double> Decimal() {
+    std::string digits;
+    while (at_ < text_.size() &&
+           ((text_[at_] >= u'0' && text_[at_] <= u'9') || text_[at_] == u'.')) {
+      digits.push_back(static_cast<char>(text_[at_++]));
+    }
+    if (digits.empty()) return std::nullopt;
+    return std::strtod(digits.c_str(), nullptr);
+  }
+
+  // [-][decimal][√decimal], with at least one of the two numbers.
+  std::optional<double> Term() {
+    const double sign = Take(u'-') ? -1 : 1;
+    const std::optional<double> factor = Decimal();
+    if (!Take(u'√')) return factor ? std::optional(sign * *factor) : std::nullopt;
+    const std::optional<double> radicand = Decimal();
+    if (!radicand) return std::nullopt;
+    return sign * factor.value_or(1) * std::sqrt(*radicand);
+  }
+
+  // Terms joined by + or -; a minus is read with its term.
+  std::optional<double> Sum() {
+    std::optional<double> sum = Term();
+    while (sum && at_ < text_.size() && (text_[at_] == u'+' || text_[at_] == u'-')) {
+      Take(u'+');
+      const std::optional<double> term = Term();
+      if (!term) return std::nullopt;
+      *sum += *term;
+    }
+    return sum;
+  }
+
+  std::u16string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The exact answer of a found quantity and its decimal one agree to 14 significant digits. A leg
+// of the Pythagorean theorem is computed as √(ab²-ac²), which loses digits as the leg shrinks
+// against the hypotenuse: its tolerance grows by the square of that ratio.
+void CheckExactAgreesWithDecimal(const Solution& solution, const FakeFields& fields) {
+  constexpr std::u16string_view kPrefix = u"精确值：";
+  if (solution.found.empty() || !solution.exactLine.starts_with(kPrefix)) return;
+  const std::size_t equals = solution.exactLine.find(u'=');
+  if (equals == std::u16string::npos) return;
+  const std::optional<double> exact =
+      ExactFormReader(std::u16string_view(solution.exactLine).substr(equals + 1)).Read();
+  Require(exact.has_value(), "an exact line reads as a number");
+  const double decimal = solution.value;
+  // Below the normal range a double has fewer than 14 digits of its own: an answer or an input
+  // read there is not held to them.
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+  if (std::fabs(decimal) < kSmallestNormal || !std::isfinite(*exact)) return;
+  for (const auto& box : fields.boxes()) {
+    const auto input = ParseNumber(box.second);
+    if (input && *input != 0 && std::fabs(*input) < kSmallestNormal) return;
+  }
+  double tolerance = 1e-13;
+  if (solution.found == "legAc" || solution.found == "legBc") {
+    const auto hypotenuse = ParseNumber(fields.Text("hypotenuseAb"));
+    if (hypotenuse) tolerance *= std::max(1.0, (*hypotenuse / decimal) * (*hypotenuse / decimal));
+  }
+  Require(std::fabs(*exact - decimal) <= tolerance * std::fabs(decimal),
+          "the exact answer agrees with the decimal one to 14 significant digits");
+}
+
 // The boxes other than the solution's found box and the solution box are as they were.
 void CheckOnlySolutionBoxesChanged(const Solution& solution, const FakeFields& before,
                                    const FakeFields& after) {
@@ -298,6 +392,7 @@ void RunAndCheck(KnownKind& known, Calculator& calculator, std::string_view comm
     return;
   }
   CheckSolution(*outcome);
+  CheckExactAgreesWithDecimal(*outcome, before);
   CheckShown(*outcome, before, fields);
 }
 

@@ -48,7 +48,7 @@ class Pattern {
 
 // Sign, digits with at most one point, at least one digit, and an exponent with digits.
 const std::string kNumber = "[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?";
-const Pattern kWholeNumber("^[ \t]*" + kNumber + "[ \t]*$");
+const Pattern kWholeNumber("^" + kNumber + "$");
 const Pattern kLeadingNumber("^" + kNumber);
 
 // A box's text with the full-width forms a Chinese input method types replaced by the ASCII
@@ -68,10 +68,19 @@ std::string NormalisedText(std::u16string_view text) {
   return ascii;
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+// What may surround a number: white space, line breaks and the invisible format characters
+// (zero-width and no-break spaces, direction marks, embeddings and isolates, the BOM).
+bool Surrounds(char16_t unit) {
+  constexpr std::u16string_view kSingles =
+      u" \t\n\v\f\r\u00A0\u00AD\u061C\u1680\u180E\u2028\u2029\u202F\u205F\u3000\uFEFF";
+  return kSingles.find(unit) != std::u16string_view::npos || (unit >= 0x2000 && unit <= 0x200F) ||
+         (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2060 && unit <= 0x206F);
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  while (!text.empty() && Surrounds(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Surrounds(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // The double a text of the grammar stands for, correctly rounded by the C library; infinity
@@ -87,13 +96,13 @@ bool SameDouble(double a, double b) {
 
 void CheckParseNumber(std::u16string_view text) {
   const auto parsed = ParseNumber(text);
-  const std::string normalised = NormalisedText(text);
+  const std::string normalised = NormalisedText(Trimmed(text));
   if (!kWholeNumber.MatchAtStart(normalised)) {
     Require(!parsed && parsed.error() == NumberError::kNotANumber,
             "ParseNumber rejects every text outside the grammar as not a number");
     return;
   }
-  const double expected = ReferenceValue(TrimmedBlanks(normalised));
+  const double expected = ReferenceValue(normalised);
   if (std::isinf(expected)) {
     Require(!parsed && parsed.error() == NumberError::kOutOfRange,
             "ParseNumber reports a number beyond the largest double as out of range");

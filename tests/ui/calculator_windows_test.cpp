@@ -435,6 +435,38 @@ class CalculatorWindowsTest : public QObject {
     QVERIFY(test.windows.Loaded("menu") != nullptr);
   }
 
+  // A line box holds at most 32767 characters: a paste or keystroke that would pass that is
+  // refused whole with a message, never cut, and the window computes with what the box shows.
+  void tooLongAnInputIsRefusedNotCut() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("density");
+    auto* mass = Child<QLineEdit>(window, "massEdit");
+    Type(window, "volumeEdit", "2");
+    Type(window, "massEdit", "1");
+    mass->setFocus();
+    mass->end(false);
+    const QString tooLong = QString(99998, QLatin1Char('0')) + QStringLiteral("12");
+    QGuiApplication::clipboard()->setText(tooLong);
+    QTest::keyClick(mass, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QVERIFY(test.messages.asked.back().prompt.contains(QStringLiteral("32767")));
+    QCOMPARE(mass->text(), QStringLiteral("1"));
+
+    // the longest text a box takes is taken whole, and the next keystroke refused
+    const QString longest = QString(mass->maxLength() - 2, QLatin1Char('0')) + QStringLiteral("12");
+    QGuiApplication::clipboard()->setText(longest);
+    mass->selectAll();
+    QTest::keyClick(mass, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(mass->text(), longest);
+    QTest::keyClick(mass, Qt::Key_3);
+    QCOMPARE(test.messages.asked.size(), 2u);
+    QCOMPARE(mass->text(), longest);
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 2u);
+    QCOMPARE(Child<QLineEdit>(window, "densityEdit")->text(), QStringLiteral("6"));
+  }
+
   void enterSolvesFromAnyBoxButAnotherButton() {
     TestDesktop test;
     QWidget* window = test.windows.Show("quadratic");

@@ -1,6 +1,9 @@
 // The side panel 图解 of the calculator windows: the exact answer beside the decimal one, shown
 // or hidden by its toggle or F2, and remembered across runs.
 #include <QAccessible>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +28,27 @@ QString ExactLine(QWidget* window) {
 
 QWidget* Panel(QWidget* window) {
   return window->findChild<QWidget*>(QStringLiteral("sidePanel"));
+}
+
+QString FigureDescription(QWidget* window) {
+  return Child(window, "figureView")->accessibleDescription();
+}
+
+// The colours an image uses, up to a few: a blank image has one.
+int ColourCount(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height() && colours.size() < 3; y += 3) {
+    for (int x = 0; x < image.width() && colours.size() < 3; x += 3)
+      colours.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(colours.size());
+}
+
+void SolveQuadratic(QWidget* window) {
+  Type(window, "quadraticCoefficientEdit", "1");
+  Type(window, "linearCoefficientEdit", "-3");
+  Type(window, "constantTermEdit", "2");
+  Click(window, "computeButton");
 }
 
 void SetPanelShownSetting(bool shown) {
@@ -148,6 +172,103 @@ class SidePanelTest : public QObject {
     QCOMPARE(ExactLine(window), QStringLiteral("精确值：ab=√41"));
     QVERIFY(
         qingyan::ui::ProgramSettings().value(QStringLiteral("calculators/panelShown")).toBool());
+  }
+
+  void theFigureFollowsEverySolveAndReset() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("quadratic");
+    const QString empty = FigureDescription(window);
+    QCOMPARE(empty, QStringLiteral("平面直角坐标系，求解后画出抛物线y=ax²+bx+c"));
+    SolveQuadratic(window);
+    const QString parabola =
+        QStringLiteral("抛物线开口向上，与x轴交于(1,0)和(2,0)，顶点(1.5,-0.25)");
+    QCOMPARE(FigureDescription(window), parabola);
+    // a refused command leaves the figure as it was
+    Type(window, "constantTermEdit", "x");
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(FigureDescription(window), parabola);
+    Click(window, "resetButton");
+    QCOMPARE(FigureDescription(window), empty);
+  }
+
+  void copyAndSaveAreReachedByTab() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    const QStringList order = TabOrder(window);
+    const auto toggle = order.indexOf(QStringLiteral("panelToggle"));
+    QVERIFY(toggle >= 0);
+    QVERIFY(order.indexOf(QStringLiteral("copyFigureButton")) > toggle);
+    QVERIFY(order.indexOf(QStringLiteral("saveFigureButton")) >
+            order.indexOf(QStringLiteral("copyFigureButton")));
+  }
+
+  // The copied picture holds the worked solution too: it grows when there is one.
+  void copyPutsPanelAndSolutionOnTheClipboard() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("quadratic");
+    QGuiApplication::clipboard()->clear();
+    Click(window, "copyFigureButton");
+    const QImage before = QGuiApplication::clipboard()->image();
+    QVERIFY(!before.isNull());
+    SolveQuadratic(window);
+    Click(window, "copyFigureButton");
+    const QImage solved = QGuiApplication::clipboard()->image();
+    QVERIFY(!solved.isNull());
+    QCOMPARE(solved.width(), before.width());
+    QVERIFY(solved.height() > before.height());
+    QVERIFY(ColourCount(solved) > 2);
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  void saveWritesThePictureAsPngOrPdf_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("png") << "图解.png"
+                         << "图解.png" << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << "图解.PDF"
+                         << "图解.PDF" << QByteArray("%PDF");
+    QTest::newRow("no suffix") << "作业"
+                               << "作业.png" << QByteArray("\x89PNG");
+  }
+
+  void saveWritesThePictureAsPngOrPdf() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, header);
+    QTemporaryDir folder;
+    TestDesktop test;
+    QWidget* window = test.windows.Show("pythagorean");
+    Type(window, "legAcEdit", "2");
+    Type(window, "legBcEdit", "6");
+    Click(window, "computeButton");
+    test.messages.saveFile = folder.filePath(chosen);
+    Click(window, "saveFigureButton");
+    QCOMPARE(test.messages.saveDialogs, 1);
+    QVERIFY(test.messages.asked.empty());
+    QFile file(folder.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QCOMPARE(file.read(header.size()), header);
+    if (header.startsWith("\x89PNG")) {
+      Click(window, "copyFigureButton");
+      const QImage saved(file.fileName());
+      QCOMPARE(saved.size(), QGuiApplication::clipboard()->image().size());
+      QVERIFY(ColourCount(saved) > 2);
+    }
+  }
+
+  void saveCancelledWritesNothingAndAFailureIsReported() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("density");
+    test.messages.saveFile.clear();
+    Click(window, "saveFigureButton");
+    QVERIFY(test.messages.asked.empty());
+    test.messages.saveFile = QStringLiteral("/nonexistent-folder/图解.png");
+    Click(window, "saveFigureButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QVERIFY(test.messages.asked.front().prompt.contains(
+        QStringLiteral("/nonexistent-folder/图解.png")));
   }
 
   void theExactLineCanBeSelectedAndCopied() {

@@ -20,7 +20,8 @@
 
 namespace qingyan::testing {
 
-// Answers message boxes from a queue (OK when empty) and records what they asked.
+// Answers message boxes from a queue (OK when empty) and records what they asked; the save
+// dialog answers saveFile.
 class FakeMessageBox final : public ui::MessageBox {
  public:
   struct Asked {
@@ -37,8 +38,14 @@ class FakeMessageBox final : public ui::MessageBox {
     answers.pop_front();
     return answer;
   }
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+    ++saveDialogs;
+    return saveFile;
+  }
 
   std::vector<Asked> asked;
+  QString saveFile;
+  int saveDialogs = 0;
   std::deque<ui::MessageAnswer> answers;
 };
 

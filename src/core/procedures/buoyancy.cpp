@@ -53,8 +53,13 @@ constexpr SolveOperation kFindBuoyantForce{
     .premise = u"f=pvg",
 };
 
-constexpr SolverRow kRows[] = {
-    {"compute", {&kFindDisplacedVolume, &kFindLiquidDensity, &kFindBuoyantForce}}};
+// F浮–V排 with slope ρ液g.
+constexpr Proportionality kForceAgainstVolume{"displacedVolume", {u"V排", u"m^3"}, "buoyantForce",
+                                              {u"F浮", u"N"},    u"ρ液g",          u"N/m^3"};
+
+constexpr SolverRow kRows[] = {{"compute",
+                                {&kFindDisplacedVolume, &kFindLiquidDensity, &kFindBuoyantForce},
+                                DrawProportionality<kForceAgainstVolume>}};
 
 }  // namespace
 

@@ -96,8 +96,11 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   frequencyTotal_ = frequencyTotal.value();
   weightedSum_ = weightedSum.value();
   entries_.push_back({valueText, frequencyText});
-  return LogEntry(
+  rows_.push_back({x, frequency.value()});
+  Solution entry = LogEntry(
       {Concat({u"增加数据：", FormatNumber(x), u"，频数：", FormatNumber(frequency.value())})});
+  entry.figure = Chart();
+  return entry;
 }
 
 Outcome DataAnalysis::ReportWeightedMean() const {
@@ -109,6 +112,7 @@ Outcome DataAnalysis::ReportWeightedMean() const {
        Concat({kBecause, u"x￣=(", Expression(entries_), u")/", FormatNumber(frequencyTotal_)}),
        Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}), u"=====平均数计算过程结束====="});
   entry.exactLine = ExactLine(u"x￣", ExactWeightedMean(entries_));
+  entry.figure = Chart();
   return entry;
 }
 
@@ -119,7 +123,19 @@ Outcome DataAnalysis::ReportRange() const {
                              Concat({kTherefore, u"极差=", FormatNumber(range.value())}),
                              u"=====极差计算过程结束====="});
   entry.exactLine = ExactLine(u"极差", ExactRange(entries_));
+  entry.figure = Chart();
   return entry;
+}
+
+Figure DataAnalysis::InitialFigure() const {
+  return FrequencyChartFigure({}, std::nullopt, std::nullopt);
+}
+
+Figure DataAnalysis::Chart() const {
+  const std::optional<double> mean =
+      frequencyTotal_ == 0 ? std::nullopt : std::optional(weightedSum_ / frequencyTotal_);
+  const std::optional<double> range = hasData_ ? std::optional(largest_ - smallest_) : std::nullopt;
+  return FrequencyChartFigure(rows_, mean, range);
 }
 
 }  // namespace qingyan

@@ -19,6 +19,8 @@ class DataAnalysis final : public Calculator {
     return "insert";
   }
   [[nodiscard]] std::string StateDigest() const override;
+  // The empty chart.
+  [[nodiscard]] Figure InitialFigure() const override;
 
   // Adds x with frequency f and logs it. Both inputs, the product and the new totals are
   // checked before anything changes, so a fault leaves the table as it was.
@@ -30,6 +32,9 @@ class DataAnalysis final : public Calculator {
   // Logs the range: the largest value inserted minus the smallest, 0 with no data.
   [[nodiscard]] Outcome ReportRange() const;
 
+  // The chart of every insert, with the weighted mean and the range where they exist.
+  [[nodiscard]] Figure Chart() const;
+
  private:
   double frequencyTotal_ = 0;  // Σf
   double weightedSum_ = 0;     // Σxf
@@ -39,6 +44,7 @@ class DataAnalysis final : public Calculator {
   // The inserts as typed, for the worked solution's expression "3.0*2+5*1" and the exact
   // answers.
   std::vector<DataEntry> entries_;
+  std::vector<FrequencyRow> rows_;  // the inserts as read, for the chart
 };
 
 }  // namespace qingyan

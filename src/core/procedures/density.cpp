@@ -39,7 +39,13 @@ constexpr SolveOperation kFindVolume{
     .premise = u"v=m/p",
 };
 
-constexpr SolverRow kRows[] = {{"compute", {&kFindDensity, &kFindMass, &kFindVolume}}};
+// m–V with slope ρ.
+constexpr Proportionality kMassAgainstVolume{"volume",      {u"V", u"m^3"}, "mass",
+                                             {u"m", u"kg"}, u"ρ",           u"kg/m^3"};
+
+constexpr SolverRow kRows[] = {{"compute",
+                                {&kFindDensity, &kFindMass, &kFindVolume},
+                                DrawProportionality<kMassAgainstVolume>}};
 
 }  // namespace
 

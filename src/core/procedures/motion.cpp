@@ -48,9 +48,19 @@ constexpr std::array<SolveOperation, 3> RowOperations(QuantityId time, QuantityI
 constexpr auto kKilometreRow = RowOperations("timeHours", "speedKmPerHour", "distanceKm");
 constexpr auto kMetreRow = RowOperations("timeSeconds", "speedMetresPerSecond", "distanceMetres");
 
+// s–t with slope v, in each row's own units.
+constexpr Proportionality kKilometresAgainstHours{"timeHours",   {u"t", u"h"}, "distanceKm",
+                                                  {u"s", u"km"}, u"v",         u"km/h"};
+constexpr Proportionality kMetresAgainstSeconds{"timeSeconds", {u"t", u"s"}, "distanceMetres",
+                                                {u"s", u"m"},  u"v",         u"m/s"};
+
 constexpr SolverRow kRows[] = {
-    {"computeKilometreRow", {&kKilometreRow[0], &kKilometreRow[1], &kKilometreRow[2]}},
-    {"computeMetreRow", {&kMetreRow[0], &kMetreRow[1], &kMetreRow[2]}},
+    {"computeKilometreRow",
+     {&kKilometreRow[0], &kKilometreRow[1], &kKilometreRow[2]},
+     DrawProportionality<kKilometresAgainstHours>},
+    {"computeMetreRow",
+     {&kMetreRow[0], &kMetreRow[1], &kMetreRow[2]},
+     DrawProportionality<kMetresAgainstSeconds>},
 };
 
 }  // namespace

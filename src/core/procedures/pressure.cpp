@@ -39,7 +39,12 @@ constexpr SolveOperation kFindPressure{
     .premise = u"p=f/s",
 };
 
-constexpr SolverRow kRows[] = {{"compute", {&kFindForce, &kFindArea, &kFindPressure}}};
+// F–S with slope p.
+constexpr Proportionality kForceAgainstArea{"area",       {u"S", u"m^2"}, "force",
+                                            {u"F", u"N"}, u"p",           u"pa"};
+
+constexpr SolverRow kRows[] = {
+    {"compute", {&kFindForce, &kFindArea, &kFindPressure}, DrawProportionality<kForceAgainstArea>}};
 
 }  // namespace
 

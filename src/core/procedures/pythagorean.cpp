@@ -1,5 +1,7 @@
 #include "pythagorean.h"
 
+#include "core/number_text.h"
+
 namespace qingyan {
 namespace {
 
@@ -58,7 +60,28 @@ constexpr SolveOperation kFindHypotenuse{
     .premise = kRightAngleAtC,
 };
 
-constexpr SolverRow kRows[] = {{"compute", {&kFindLegAc, &kFindLegBc, &kFindHypotenuse}}};
+// The triangle to scale, the side just found highlighted and labelled with its exact form where
+// that is short ("2√10").
+Figure DrawTriangle(const RowValues* solved) {
+  if (solved == nullptr) return EmptyTriangleFigure();
+  constexpr std::size_t kShortExact = 8;
+  const auto text = [solved](QuantityId side) {
+    const bool shortExact = side == solved->found && !solved->foundExact.empty() &&
+                            solved->foundExact.size() <= kShortExact;
+    return shortExact ? solved->foundExact : FormatNumber(solved->ValueOf(side));
+  };
+  const std::u16string ac = text("legAc");
+  const std::u16string bc = text("legBc");
+  const std::u16string ab = text("hypotenuseAb");
+  const TriangleSide found = solved->found == "legAc"   ? TriangleSide::kAc
+                             : solved->found == "legBc" ? TriangleSide::kBc
+                                                        : TriangleSide::kAb;
+  return RightTriangleFigure({solved->ValueOf("legAc"), ac}, {solved->ValueOf("legBc"), bc},
+                             {solved->ValueOf("hypotenuseAb"), ab}, found);
+}
+
+constexpr SolverRow kRows[] = {
+    {"compute", {&kFindLegAc, &kFindLegBc, &kFindHypotenuse}, DrawTriangle}};
 
 }  // namespace
 

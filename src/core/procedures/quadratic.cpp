@@ -82,6 +82,7 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   solution.exactLine = ExactLine(
       u"", ExactQuadraticRoots(inputs.Text(kCoefficients[0]), inputs.Text(kCoefficients[1]),
                                inputs.Text(kCoefficients[2])));
+  solution.figure = ParabolaFigure(a.value(), b.value(), c.value());
   solution.lines.push_back(Concat({kBecause, u"a=", FormatNumber(a.value()), u",b=",
                                    FormatNumber(b.value()), u",c=", FormatNumber(c.value())}));
   solution.lines.insert(solution.lines.end(), roots->begin(), roots->end());

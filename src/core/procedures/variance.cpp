@@ -226,7 +226,12 @@ Outcome SolveVariance(const InputTexts& inputs) {
   solution.value = solved->variance;
   solution.lines = solved->lines;
   solution.exactLine = ExactLine(u"", ExactMeanAndVariance(data));
+  solution.figure = VarianceFigure(solved->values, solved->mean, solved->standardDeviation);
   return solution;
+}
+
+Figure EmptyVarianceFigure() {
+  return VarianceFigure({}, 0, 0);
 }
 
 }  // namespace qingyan

@@ -41,4 +41,7 @@ Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view 
 // The window's command: the data typed for the quantity "data", solved as above.
 Outcome SolveVariance(const InputTexts& inputs);
 
+// The empty chart shown before the first solve.
+Figure EmptyVarianceFigure();
+
 }  // namespace qingyan

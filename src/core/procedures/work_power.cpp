@@ -77,9 +77,18 @@ constexpr SolveOperation kFindPower{
     .tested = {"time", {}},
 };
 
+// W–s with slope F, and W–t with slope P.
+constexpr Proportionality kWorkAgainstDistance{"distance",   {u"s", u"m"}, "work",
+                                               {u"W", u"j"}, u"F",         u"N"};
+constexpr Proportionality kWorkAgainstTime{"time", {u"t", u"s"}, "work", {u"W", u"j"}, u"P", u"w"};
+
 constexpr SolverRow kRows[] = {
-    {"computeWork", {&kFindForce, &kFindDistance, &kFindWorkFromForce}},
-    {"computePower", {&kFindWorkFromPower, &kFindTime, &kFindPower}},
+    {"computeWork",
+     {&kFindForce, &kFindDistance, &kFindWorkFromForce},
+     DrawProportionality<kWorkAgainstDistance>},
+    {"computePower",
+     {&kFindWorkFromPower, &kFindTime, &kFindPower},
+     DrawProportionality<kWorkAgainstTime>},
 };
 
 }  // namespace

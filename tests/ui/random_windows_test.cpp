@@ -1,0 +1,231 @@
+// The program's windows worked at random, as a careless student would: windows opened from the
+// menu and closed, random texts typed and pasted into random boxes (long ones among them),
+// buttons pressed and Enter struck. After every step it checks what must always hold:
+//   - an error box left every box as it was;
+//   - no kind of window is open twice;
+//   - closing a calculator brings the menu back;
+//   - the step answered within the bound (a hang guard, far above what any step needs).
+// It prints its seed; QINGYAN_RANDOM_SEED=<seed> replays a run, QINGYAN_RANDOM_SECONDS
+// bounds its time (default 10) and QINGYAN_RANDOM_STEP_BOUND_MS the hang guard (default 5000).
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMap>
+#include <QTest>
+#include <algorithm>
+#include <random>
+
+#include "core/calculator.h"
+#include "test_desktop.h"
+
+using namespace qingyan::testing;
+
+namespace {
+
+qint64 EnvironmentNumber(const char* name, qint64 fallback) {
+  bool ok = false;
+  const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+  return ok ? value : fallback;
+}
+
+QWidget* Menu(TestDesktop& test) {
+  return test.windows.Loaded(QStringLiteral("menu"));
+}
+
+// The texts of every box a window shows, inputs, outputs and the panel's exact line alike.
+QStringList BoxTexts(QWidget* window) {
+  QStringList texts;
+  for (auto* line : window->findChildren<QLineEdit*>()) texts << line->text();
+  for (auto* area : window->findChildren<QPlainTextEdit*>()) texts << area->toPlainText();
+  return texts;
+}
+
+class RandomStudent {
+ public:
+  RandomStudent(TestDesktop& test, quint64 seed) : test_(test), random_(seed) {}
+
+  // One random step; an empty text when every invariant holds after it, else what broke.
+  QString Step() {
+    QWidget* window = OpenCalculator();
+    const QStringList before = window != nullptr ? BoxTexts(window) : QStringList();
+    const std::size_t errorsBefore = test_.messages.asked.size();
+    QElapsedTimer clock;
+    clock.start();
+    const QString action = Act(window);
+    const qint64 took = clock.elapsed();
+    if (took > stepBoundMs_) return action + QStringLiteral(" took %1 ms").arg(took);
+    window = test_.windows.Loaded(kind_);
+    if (test_.messages.asked.size() > errorsBefore && window != nullptr &&
+        BoxTexts(window) != before) {
+      return action + QStringLiteral(": an error box (%1) changed a box")
+                          .arg(test_.messages.asked.back().prompt);
+    }
+    QMap<QString, int> titles;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && !top->windowTitle().isEmpty()) ++titles[top->windowTitle()];
+    }
+    for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
+      if (it.value() > 1) return action + QStringLiteral(": %1 is open twice").arg(it.key());
+    }
+    return {};
+  }
+
+  void SetStepBound(qint64 milliseconds) { stepBoundMs_ = milliseconds; }
+
+ private:
+  int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+  bool OneIn(int count) { return Below(count) == 0; }
+
+  // The calculator the student works in: the one open, or a new one from the menu.
+  QWidget* OpenCalculator() {
+    if (!kind_.isEmpty() && test_.windows.Loaded(kind_) != nullptr && !OneIn(20)) {
+      return test_.windows.Loaded(kind_);
+    }
+    const auto calculators = qingyan::Calculators();
+    const auto& kind = calculators[static_cast<std::size_t>(Below(int(calculators.size())))];
+    kind_ = QString::fromLatin1(kind.id.data(), qsizetype(kind.id.size()));
+    test_.windows.ShowHome();
+    QWidget* menu = Menu(test_);
+    if (auto* hide = menu->findChild<QCheckBox*>(); hide != nullptr && OneIn(4)) hide->click();
+    auto* button = menu->findChild<QPushButton*>(kind_ + QStringLiteral("Button"));
+    if (button == nullptr) {
+      test_.windows.Show(kind_);
+    } else
+      button->click();
+    return test_.windows.Loaded(kind_);
+  }
+
+  QString RandomText() {
+    static const QStringList kTexts = {"",
+                                       "0",
+                                       "1",
+                                       "-2.5",
+                                       "3.2E5",
+                                       "1E+308",
+                                       "-1E+308",
+                                       "1E-320",
+                                       "１２．５",
+                                       "－３",
+                                       "abc",
+                                       "1,5",
+                                       ".",
+                                       "3\r\n",
+                                       "\u00A04\u00A0",
+                                       "\u200B5\u200E",
+                                       "\u202A6\u202C",
+                                       " ",
+                                       "\u3000",
+                                       "1 2",
+                                       "3，5、7\n8\t10",
+                                       "0x10",
+                                       "inf",
+                                       "9999999999999999999999",
+                                       "1e",
+                                       "+",
+                                       "２ｅ－２"};
+    switch (Below(4)) {
+      case 0: {  // a long run of digits, from a paste
+        const int length = std::uniform_int_distribution<int>(1, 40000)(random_);
+        return QString(length - 1, QLatin1Char('0')) + QString::number(Below(10));
+      }
+      case 1: {
+        QString text;
+        const int length = Below(12);
+        for (int i = 0; i < length; ++i)
+          text += QChar(char16_t(Below(2) ? 0x20 + Below(95) : 0x2000 + Below(0x1000)));
+        return text;
+      }
+      default:
+        return kTexts[Below(int(kTexts.size()))];
+    }
+  }
+
+  QString Act(QWidget* window) {
+    if (window == nullptr) return QStringLiteral("no window");
+    const QList<QWidget*> boxes = InputBoxes(window);
+    const auto buttons = window->findChildren<QPushButton*>();
+    switch (Below(7)) {
+      case 0:
+      case 1: {  // types into a box
+        QWidget* box = boxes[Below(int(boxes.size()))];
+        const QString text = RandomText();
+        const bool typeable =
+            text.size() <= 64 &&
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20; });
+        if (!typeable) {
+          QGuiApplication::clipboard()->setText(text);
+          box->setFocus();
+          QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          Type(window, qPrintable(box->objectName()), text);
+        }
+        return QStringLiteral("type %1 characters into %2").arg(text.size()).arg(box->objectName());
+      }
+      case 2: {  // pastes after what the box holds
+        QWidget* box = boxes[Below(int(boxes.size()))];
+        QGuiApplication::clipboard()->setText(RandomText());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        return QStringLiteral("paste into ") + box->objectName();
+      }
+      case 3:
+      case 4: {
+        QPushButton* button = buttons[Below(int(buttons.size()))];
+        if (!button->isVisible()) return QStringLiteral("nothing");
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QStringLiteral("click ") + button->objectName();
+      }
+      case 5: {
+        QWidget* box = boxes[Below(int(boxes.size()))];
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("Enter in ") + box->objectName();
+      }
+      default: {
+        window->close();
+        QApplication::processEvents();
+        if (!Menu(test_)->isVisible())
+          return QStringLiteral("close %1: the menu stayed away").arg(kind_);
+        return QStringLiteral("close ") + kind_;
+      }
+    }
+  }
+
+  TestDesktop& test_;
+  std::mt19937_64 random_;
+  QString kind_;
+  qint64 stepBoundMs_ = 5000;
+};
+
+}  // namespace
+
+class RandomWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyInvariantHoldsAfterEveryStep() {
+    const quint64 seed = quint64(EnvironmentNumber("QINGYAN_RANDOM_SEED", std::random_device()()));
+    const qint64 seconds = EnvironmentNumber("QINGYAN_RANDOM_SECONDS", 10);
+    qInfo("seed %llu (replay with QINGYAN_RANDOM_SEED=%llu)", seed, seed);
+    TestDesktop test;
+    test.windows.ShowHome();
+    RandomStudent student(test, seed);
+    student.SetStepBound(EnvironmentNumber("QINGYAN_RANDOM_STEP_BOUND_MS", 5000));
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    while (clock.elapsed() < seconds * 1000) {
+      const QString broken = student.Step();
+      ++steps;
+      QVERIFY2(broken.isEmpty(),
+               qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(steps).arg(broken)));
+    }
+    qInfo("%d steps", steps);
+  }
+};
+
+QTEST_MAIN(RandomWindowsTest)
+#include "random_windows_test.moc"
