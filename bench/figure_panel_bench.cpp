@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
   qingyan::ui::WindowRegistry windows;
   qingyan::ui::ModalMessageBox messages;
   qingyan::ui::DesktopLauncher launcher;
-  const qingyan::ui::Desktop desktop{windows, messages, launcher};
+  qingyan::ui::Desktop desktop{windows, messages, launcher};
   qingyan::RegisterWindows(desktop);
 
   using Clock = std::chrono::steady_clock;

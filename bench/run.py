@@ -22,13 +22,13 @@ from pathlib import Path
 
 BENCH = Path(__file__).resolve().parent
 ROOT = BENCH.parent
-MENU_FORM = ROOT / "src/shell/mainfrm.ui"
+MENU_FORM = ROOT / "src/shell/main_menu.ui"
 RESULTS = BENCH / "RESULTS.md"
 CHART = BENCH / "startup.png"
 BEGIN, END = "<!-- results:begin -->", "<!-- results:end -->"
 
 MENU_CAPTION = "选择计算模式——青砚星盒"
-DENSITY_BUTTON = "Command4"
+DENSITY_BUTTON = "densityButton"
 
 # Targets, as ratios to the reference window's medians and as a frame of a 60 Hz screen.
 START_RATIO = 1.15

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "ui/registered_window.h"
 
 namespace Ui {
-class answerkey_downloadfrm;
+class AnswerKey;
 }
 
 namespace qingyan {
@@ -15,22 +16,33 @@ namespace qingyan {
 // nobody on the way can change the page the student reads.
 inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 
-// answerkey_downloadfrm: the answer page in a web view, with a button that opens it in the
-// user's own browser. The web view comes from a library loaded when the window first opens.
+// The answer-key site in use, without a trailing slash: the user's setting answerKey/site, else
+// the system-wide one (a school's administrator may point every student to its own site), else
+// kAnswerKeySite. Only an https:// address counts; any other is ignored with a warning on
+// standard error.
+QString AnswerKeySite();
+
+// The answer page in a web view, with a button that opens it in the user's own browser. The
+// web view comes from a library loaded when the window first opens; where it cannot be shown
+// (the library is not installed, or the program runs as root), a message takes its place.
 class AnswerKeyWindow final : public ui::RegisteredWindow {
  public:
-  static constexpr char kKind[] = "answerkey_downloadfrm";
+  static constexpr char kKind[] = "answerKey";
 
   // site: the base address, without a trailing slash. web_view_library: the plugin file.
   AnswerKeyWindow(const ui::Desktop& desktop, QString site, const QString& web_view_library);
   ~AnswerKeyWindow() override;
 
  private:
-  // Puts the web view, or the reason there is none, into WebBrowser1's place.
+  // Puts the web view, or the reason there is none, into the answer page's place.
   void ShowAnswerPage(const QString& web_view_library);
+  void ShowMessageInPlaceOfThePage(const QString& text);
+  // What the view shows when the page cannot be loaded, in place of the engine's English
+  // error page: the reason in Chinese and a link that tries the page again.
+  static QString FailurePage(const QUrl& page);
   void OpenInBrowser();
 
-  std::unique_ptr<Ui::answerkey_downloadfrm> form_;
+  std::unique_ptr<Ui::AnswerKey> form_;
   QString site_;
 };
 

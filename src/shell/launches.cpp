@@ -3,18 +3,35 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 
 namespace qingyan {
 
-void OpenHelp(const ui::Desktop& desktop, QWidget* parent, const QString& directory) {
-  const QFileInfo page(QDir(directory), QStringLiteral("help.html"));
-  if (!page.isFile()) {
+QStringList HelpFolders(const QString& program_directory) {
+  const QDir program(program_directory);
+  QStringList folders{
+      QDir::currentPath(),
+      QDir::cleanPath(program.filePath(QStringLiteral(QINGYAN_INSTALLED_DATA_DIR)))};
+  // A build tree is known by CMake's cache; the path to the sources is relative to it, so that
+  // the program names no folder of the machine that built it.
+  if (program.exists(QStringLiteral("CMakeCache.txt"))) {
+    folders << QDir::cleanPath(program.filePath(QStringLiteral(QINGYAN_SOURCE_DATA_DIR)));
+  }
+  return folders;
+}
+
+void OpenHelp(const ui::Desktop& desktop, QWidget* parent, const QStringList& folders) {
+  const auto holder = std::find_if(folders.begin(), folders.end(), [](const QString& folder) {
+    return QFileInfo(QDir(folder), QStringLiteral("help.html")).isFile();
+  });
+  if (holder == folders.end()) {
     ui::ShowError(desktop.messages, parent, QStringLiteral("找不到帮助文件 help.html！"));
     return;
   }
+  const QFileInfo page(QDir(*holder), QStringLiteral("help.html"));
   if (!desktop.launcher.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath()))) {
     ui::ShowError(desktop.messages, parent, QStringLiteral("无法打开帮助文件 help.html！"));
   }
@@ -27,8 +44,16 @@ void StartUpdater(const ui::Desktop& desktop, QWidget* parent, const QString& pr
   const QString name = QStringLiteral("update");
 #endif
   const QFileInfo updater(QDir(program_directory), name);
-  if (!updater.isFile() || !desktop.launcher.StartProgram(updater.absoluteFilePath())) {
-    ui::ShowError(desktop.messages, parent, QStringLiteral("找不到更新程序！"));
+  if (updater.isFile()) {
+    if (!desktop.launcher.StartProgram(updater.absoluteFilePath())) {
+      ui::ShowError(desktop.messages, parent, QStringLiteral("无法启动更新程序！"));
+    }
+    return;
+  }
+  // Installed from a package: the package manager updates the program.
+  if (!desktop.launcher.OpenUrl(QUrl(QStringLiteral("appstream://" QINGYAN_APP_ID)))) {
+    desktop.messages.Ask(parent, QStringLiteral("请用系统的软件包管理器更新本程序。"),
+                         ui::MessageButtons::kOk, QStringLiteral("更新程序"));
   }
 }
 

@@ -1,53 +1,48 @@
 #include "shell/main_menu.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QShortcut>
 
+#include "core/calculator.h"
 #include "generated/version.h"
 #include "shell/answer_key_window.h"
 #include "shell/launches.h"
+#include "ui/font_scale.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
-#include "ui_mainfrm.h"
+#include "ui_main_menu.h"
 
 namespace qingyan {
-namespace {
-
-struct CalculatorButton {
-  QPushButton* Ui::mainfrm::*button;
-  // cppcheck-suppress unusedStructMember ; read through a structured binding
-  const char* kind;
-};
-
-constexpr CalculatorButton kCalculatorButtons[] = {
-    {&Ui::mainfrm::Command1, "quadratic"}, {&Ui::mainfrm::Command2, "pythagorean"},
-    {&Ui::mainfrm::Command3, "dataAnalysis"}, {&Ui::mainfrm::Command4, "density"},
-    {&Ui::mainfrm::Command5, "motion"}, {&Ui::mainfrm::Command6, "buoyancy"},
-    {&Ui::mainfrm::Command7, "pressure"}, {&Ui::mainfrm::Command8, "workPower"},
-};
-
-}  // namespace
 
 MainMenu::MainMenu(const ui::Desktop& desktop)
-    : RegisteredWindow(desktop), form_(std::make_unique<Ui::mainfrm>()) {
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
   form_->setupUi(this);
-  form_->Label2->setText(QStringLiteral("当前版本：v%1.%2.%3")
-                             .arg(version::kMajor)
-                             .arg(version::kMinor)
-                             .arg(version::kRevision));
-  for (const auto& [button, kind] : kCalculatorButtons) {
-    QPushButton* control = (*form_).*button;
-    const QString calculator = QLatin1String(kind);
-    control->setEnabled(desktop.windows.Has(calculator));
-    connect(control, &QPushButton::clicked, this,
+  ui::ScaleFormToFont(*this);
+  // The version, drawn as a link, opens the About box.
+  form_->versionButton->setText(QStringLiteral("当前版本：v%1.%2.%3")
+                                    .arg(version::kMajor)
+                                    .arg(version::kMinor)
+                                    .arg(version::kRevision));
+  connect(form_->versionButton, &QPushButton::clicked, this, &MainMenu::ShowAbout);
+  for (const CalculatorKind& kind : Calculators()) {
+    const QString calculator =
+        QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+    auto* button = findChild<QPushButton*>(calculator + QLatin1String("Button"));
+    Q_ASSERT_X(button != nullptr, "MainMenu", kind.id.data());
+    connect(button, &QPushButton::clicked, this,
             [this, calculator] { OpenCalculator(calculator); });
   }
-  // Help comes from the current directory, the updater from the program's own.
-  connect(form_->Command11, &QPushButton::clicked, this,
-          [this] { OpenHelp(this->desktop(), this, QDir::currentPath()); });
-  connect(form_->Command9, &QPushButton::clicked, this,
+  // Enter on a focused button presses it, as in a dialog.
+  for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+  auto* exitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(exitKey, &QShortcut::activated, this, &QWidget::close);
+
+  connect(form_->helpButton, &QPushButton::clicked, this,
+          [this] { this->desktop().ShowHelp(this); });
+  // The updater lies in the program's own directory.
+  connect(form_->updateButton, &QPushButton::clicked, this,
           [this] { StartUpdater(this->desktop(), this, QCoreApplication::applicationDirPath()); });
-  connect(form_->Command10, &QPushButton::clicked, this,
+  connect(form_->answerKeyButton, &QPushButton::clicked, this,
           [this] { this->desktop().windows.ShowModal(QLatin1String(AnswerKeyWindow::kKind)); });
 }
 
@@ -55,7 +50,20 @@ MainMenu::~MainMenu() = default;
 
 void MainMenu::OpenCalculator(const QString& kind) {
   desktop().windows.Show(kind);
-  if (form_->Check1->isChecked()) desktop().windows.Hide(QLatin1String(kKind));
+  if (form_->hideMenuCheck->isChecked()) desktop().windows.Hide(QLatin1String(kKind));
+}
+
+void MainMenu::ShowAbout() {
+  desktop().messages.Ask(
+      this,
+      QStringLiteral("青砚星盒 v%1.%2.%3\n中学数学、物理计算器\n\n"
+                     "许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或更新版本）\n"
+                     "Qt 版本：%4")
+          .arg(version::kMajor)
+          .arg(version::kMinor)
+          .arg(version::kRevision)
+          .arg(QLatin1String(qVersion())),
+      ui::MessageButtons::kOk, QStringLiteral("关于青砚星盒"));
 }
 
 bool MainMenu::Unload() {

@@ -5,15 +5,16 @@
 #include "ui/registered_window.h"
 
 namespace Ui {
-class mainfrm;
+class MainMenu;
 }
 
 namespace qingyan {
 
-// The start-up window: calculators on two tab pages, the version, and the exit question.
+// The start-up window: calculators on two tab pages, the version (a link to the About box),
+// and the exit question.
 class MainMenu final : public ui::RegisteredWindow {
  public:
-  static constexpr char kKind[] = "mainfrm";
+  static constexpr char kKind[] = "menu";
 
   explicit MainMenu(const ui::Desktop& desktop);
   ~MainMenu() override;
@@ -23,8 +24,10 @@ class MainMenu final : public ui::RegisteredWindow {
 
  private:
   void OpenCalculator(const QString& kind);
+  // 关于青砚星盒: the version, the licence and the Qt version in use.
+  void ShowAbout();
 
-  std::unique_ptr<Ui::mainfrm> form_;
+  std::unique_ptr<Ui::MainMenu> form_;
 };
 
 }  // namespace qingyan

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QWidget>
@@ -30,6 +31,21 @@ bool PlacedByParent(const QWidget& widget) {
          qobject_cast<const QTabBar*>(&widget) != nullptr;
 }
 
+// A style sheet's pixel lengths grown alike, such as the fixed size of the menu's tabs.
+QString Scaled(const QString& styleSheet, double scale) {
+  static const QRegularExpression pixels(QStringLiteral(R"((\d+)px)"));
+  const QStringView text(styleSheet);
+  QString scaled;
+  qsizetype copied = 0;
+  for (const QRegularExpressionMatch& length : pixels.globalMatch(styleSheet)) {
+    scaled += text.mid(copied, length.capturedStart() - copied);
+    scaled += QString::number(Scaled(length.captured(1).toInt(), scale)) + QLatin1String("px");
+    copied = length.capturedEnd();
+  }
+  scaled += text.mid(copied);
+  return scaled;
+}
+
 }  // namespace
 
 double FontScale(const QWidget& widget) {
@@ -50,6 +66,9 @@ void ScaleFormToFont(QWidget& form) {
   if (scale == 1.0) return;
   for (QWidget* control : form.findChildren<QWidget*>()) {
     if (!PlacedByParent(*control)) control->setGeometry(Scaled(control->geometry(), scale));
+    if (!control->styleSheet().isEmpty()) {
+      control->setStyleSheet(Scaled(control->styleSheet(), scale));
+    }
   }
   const QSize minimum = form.minimumSize();
   const QSize maximum = form.maximumSize();

@@ -6,8 +6,9 @@ namespace qingyan::ui {
 
 // The forms are laid out in pixels for a 9-point font, as their twips were for the system font
 // of the original screens. With a larger font in use, every control of the form is moved and
-// sized by the ratio of the two, so that no caption is cut and the proportions stay; with 9
-// points or less the form stays exactly as designed.
+// sized by the ratio of the two, and so are the pixel lengths of its controls' style sheets, so
+// that no caption is cut and the proportions stay; with 9 points or less the form stays
+// exactly as designed.
 void ScaleFormToFont(QWidget& form);
 
 // The ratio ScaleFormToFont applies for the widget's font, at least 1: how much wider and

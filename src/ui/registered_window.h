@@ -8,9 +8,10 @@ namespace qingyan::ui {
 
 // A top-level window of the program. Closing it asks its Unload handler, which may keep it
 // open; otherwise the window is destroyed and the next Show of its kind starts it afresh.
+// F1 in any of them opens the help.
 class RegisteredWindow : public QWidget {
  public:
-  explicit RegisteredWindow(const Desktop& desktop);
+  explicit RegisteredWindow(Desktop desktop);
 
  protected:
   // Runs when the user closes the window; false keeps it open.

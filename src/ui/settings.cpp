@@ -7,4 +7,9 @@ QSettings ProgramSettings() {
           QStringLiteral("qingyan-xinghe")};
 }
 
+QSettings SystemWideSettings() {
+  return {QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("qingyan-xinghe"),
+          QStringLiteral("qingyan-xinghe")};
+}
+
 }  // namespace qingyan::ui

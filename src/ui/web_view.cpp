@@ -6,6 +6,10 @@
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 QT_BEGIN_NAMESPACE
 // Exported by Qt GUI without a public declaration; Qt WebEngine's own set-up calls it too.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -37,6 +41,18 @@ void ShareOpenGLContexts() {
 }
 
 }  // namespace
+
+bool WebViewWouldEndTheProgram() {
+#ifdef Q_OS_UNIX
+  const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+                          qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                              .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                              .contains(QLatin1String("--no-sandbox"));
+  return geteuid() == 0 && !sandboxOff;
+#else
+  return false;
+#endif
+}
 
 QString FindWebViewLibrary(const QString& program_directory) {
   const QDir directory(program_directory);

@@ -15,9 +15,15 @@ class WebViewPlugin {
   virtual ~WebViewPlugin() = default;
   // A new, blank web view as a child of parent.
   virtual QWidget* CreateView(QWidget* parent) = 0;
-  // Loads the page into a view that CreateView made.
-  virtual void Navigate(QWidget* view, const QUrl& url) = 0;
+  // Loads the page into a view that CreateView made. Should a page of the view fail to load
+  // (offline, unknown host, TLS error, an error from the server), the view shows failurePage,
+  // an HTML page, in place of the engine's own error page.
+  virtual void Navigate(QWidget* view, const QUrl& url, const QString& failurePage) = 0;
 };
+
+// Whether starting the web view would end the whole program: Qt WebEngine refuses to run as
+// root with its sandbox on, and stops the process.
+bool WebViewWouldEndTheProgram();
 
 // Where the library lies for a program in that directory: beside it, as in the build tree,
 // or else in the install tree's library folder, found by the relative path from bin to it.
@@ -33,5 +39,5 @@ WebViewPlugin* LoadWebViewPlugin(const QString& path, QString* error);
 
 }  // namespace qingyan::ui
 
-#define QINGYAN_WEB_VIEW_PLUGIN_IID "cn.qingyan.xinghe.WebViewPlugin/1.0"
+#define QINGYAN_WEB_VIEW_PLUGIN_IID "cn.qingyan.xinghe.WebViewPlugin/2.0"
 Q_DECLARE_INTERFACE(qingyan::ui::WebViewPlugin, QINGYAN_WEB_VIEW_PLUGIN_IID)

@@ -432,8 +432,7 @@ class CalculatorWindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->focusWidget(), Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(test.windows.Loaded("pressure") == nullptr);
-    QVERIFY(test.windows.Loaded(test.windows.Kinds().contains("menu") ? "menu" : "mainfrm") !=
-            nullptr);
+    QVERIFY(test.windows.Loaded("menu") != nullptr);
   }
 
   // A line box holds at most 32767 characters: a paste or keystroke that would pass that is

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,7 +87,7 @@ class LaunchesTest : public QObject {
     QVERIFY(QDir::setCurrent(directory));
 
     TestDesktop test;
-    Click(test.windows.ShowHome(), "Command11");
+    Click(test.windows.ShowHome(), "helpButton");
     QCOMPARE(test.launcher.opened.size(), 1u);
     const QUrl url = test.launcher.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("file"));
@@ -99,7 +100,7 @@ class LaunchesTest : public QObject {
     QVERIFY(QDir::setCurrent(Folder(QStringLiteral("no help"))));
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
-    Click(menu, "Command11");
+    Click(menu, "helpButton");
     QVERIFY(test.launcher.opened.empty());
     ExpectOneError(test, QStringLiteral("找不到帮助文件 help.html！"));
     QVERIFY(menu->isVisible());
@@ -110,9 +111,60 @@ class LaunchesTest : public QObject {
     WriteFile(directory + QStringLiteral("/help.html"), "<html></html>");
     TestDesktop test;
     test.launcher.succeeds = false;
-    qingyan::OpenHelp(test.desktop, nullptr, directory);
+    qingyan::OpenHelp(test.desktop, nullptr, {directory});
     QCOMPARE(test.launcher.opened.size(), 1u);
     ExpectOneError(test, QStringLiteral("无法打开帮助文件 help.html！"));
+  }
+
+  // The first folder that holds the page wins; a folder named help.html is no page.
+  void helpComesFromTheFirstFolderThatHoldsIt_data() {
+    QTest::addColumn<QStringList>("pages");  // for each folder: "page", "folder" or "none"
+    QTest::addColumn<int>("opened");         // the folder whose page opens; -1: none does
+    QTest::newRow("current folder first") << QStringList{"page", "page", "page"} << 0;
+    QTest::newRow("installed data next") << QStringList{"none", "page", "page"} << 1;
+    QTest::newRow("sources last") << QStringList{"none", "none", "page"} << 2;
+    QTest::newRow("a folder is no page") << QStringList{"folder", "page", "none"} << 1;
+    QTest::newRow("nowhere") << QStringList{"none", "folder", "none"} << -1;
+  }
+  void helpComesFromTheFirstFolderThatHoldsIt() {
+    QFETCH(QStringList, pages);
+    QFETCH(int, opened);
+    QStringList folders;
+    for (int i = 0; i < pages.size(); ++i) {
+      folders << Folder(QStringLiteral("lookup/%1/%2").arg(QTest::currentDataTag()).arg(i));
+      if (pages[i] == QLatin1String("page")) {
+        WriteFile(folders.last() + QStringLiteral("/help.html"), "<html></html>");
+      } else if (pages[i] == QLatin1String("folder")) {
+        QVERIFY(QDir(folders.last()).mkdir(QStringLiteral("help.html")));
+      }
+    }
+    TestDesktop test;
+    qingyan::OpenHelp(test.desktop, nullptr, folders);
+    if (opened < 0) {
+      QVERIFY(test.launcher.opened.empty());
+      ExpectOneError(test, QStringLiteral("找不到帮助文件 help.html！"));
+      return;
+    }
+    const QUrl page = QUrl::fromLocalFile(folders[opened] + QStringLiteral("/help.html"));
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{page});
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  // Installed, the program looks in the current folder and in ../share/qingyan-xinghe.
+  void helpFoldersOfAnInstalledProgram() {
+    const QString prefix = Folder(QStringLiteral("prefix"));
+    const QStringList folders = qingyan::HelpFolders(Folder(QStringLiteral("prefix/bin")));
+    QCOMPARE(folders, (QStringList{QDir::currentPath(), prefix + "/share/qingyan-xinghe"}));
+  }
+
+  // In its build tree the program also finds the page of the sources.
+  void helpFoldersOfTheProgramInItsBuildTree() {
+    const QStringList folders = qingyan::HelpFolders(QStringLiteral(BUILD_DIR));
+    QCOMPARE(folders.size(), 3);
+    QCOMPARE(folders.first(), QDir::currentPath());
+    QCOMPARE(QFileInfo(folders.last()).canonicalFilePath(),
+             QFileInfo(QStringLiteral(SOURCE_DATA_DIR)).canonicalFilePath());
+    QVERIFY(QFile::exists(folders.last() + QStringLiteral("/help.html")));
   }
 
   void updaterIsStartedByItsPathInTheProgramDirectory_data() { AddAwkwardFolders(); }
@@ -127,33 +179,46 @@ class LaunchesTest : public QObject {
     QVERIFY(test.messages.asked.empty());
   }
 
-  void missingOrFailingUpdaterIsReported_data() {
-    QTest::addColumn<QString>("folder");
+  // Without an updater beside the program (a folder of that name is none), the button opens
+  // the program's page in the software centre; where there is none, it names the package
+  // manager.
+  void withoutAnUpdaterTheSoftwareCentreOpens_data() {
     QTest::addColumn<QString>("update");  // what lies at folder/update
-    QTest::addColumn<bool>("launcher_succeeds");
-    QTest::addColumn<size_t>("start_requests");
-    QTest::newRow("missing") << "no updater"
-                             << "nothing" << true << size_t{0};
-    QTest::newRow("a folder") << "folder updater"
-                              << "folder" << true << size_t{0};
-    QTest::newRow("cannot start") << "failing updater"
-                                  << "file" << false << size_t{1};
+    QTest::addColumn<bool>("centreOpens");
+    QTest::newRow("nothing, centre opens") << "nothing" << true;
+    QTest::newRow("a folder, centre opens") << "folder" << true;
+    QTest::newRow("nothing, no centre") << "nothing" << false;
   }
-  void missingOrFailingUpdaterIsReported() {
-    QFETCH(QString, folder);
+  void withoutAnUpdaterTheSoftwareCentreOpens() {
     QFETCH(QString, update);
-    QFETCH(bool, launcher_succeeds);
-    QFETCH(size_t, start_requests);
-    const QString directory = Folder(folder);
-    if (update == QLatin1String("file")) WriteFile(directory + QStringLiteral("/update"), "");
-    if (update == QLatin1String("folder"))
+    QFETCH(bool, centreOpens);
+    const QString directory = Folder(QStringLiteral("no updater/") + QTest::currentDataTag());
+    if (update == QLatin1String("folder")) {
       QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
-
+    }
     TestDesktop test;
-    test.launcher.succeeds = launcher_succeeds;
+    test.launcher.succeeds = centreOpens;
     qingyan::StartUpdater(test.desktop, nullptr, directory);
-    QCOMPARE(test.launcher.started.size(), start_requests);
-    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+    QVERIFY(test.launcher.started.empty());
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{QUrl("appstream://cn.qingyan.xinghe")});
+    if (centreOpens) {
+      QVERIFY(test.messages.asked.empty());
+      return;
+    }
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请用系统的软件包管理器更新本程序。"));
+    QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
+  }
+
+  void updaterThatCannotStartIsReported() {
+    const QString directory = Folder(QStringLiteral("failing updater"));
+    WriteFile(directory + QStringLiteral("/update"), "");
+    TestDesktop test;
+    test.launcher.succeeds = false;
+    qingyan::StartUpdater(test.desktop, nullptr, directory);
+    QCOMPARE(test.launcher.started.size(), 1u);
+    QVERIFY(test.launcher.opened.empty());
+    ExpectOneError(test, QStringLiteral("无法启动更新程序！"));
   }
 
   // The menu's button looks beside the running program, not in the current directory.
@@ -166,15 +231,16 @@ class LaunchesTest : public QObject {
 
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
-    Click(menu, "Command9");
+    Click(menu, "updateButton");
     QVERIFY(test.launcher.started.empty());
-    ExpectOneError(test, QStringLiteral("找不到更新程序！"));
+    QCOMPARE(test.launcher.opened, std::vector<QUrl>{QUrl("appstream://cn.qingyan.xinghe")});
 
     WriteFile(updater, "", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Click(menu, "Command9");
+    Click(menu, "updateButton");
     QFile::remove(updater);
     QCOMPARE(test.launcher.started, (std::vector<QString>{updater}));
-    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.launcher.opened.size(), 1u);
+    QVERIFY(test.messages.asked.empty());
     QVERIFY(menu->isVisible());
   }
 

@@ -13,9 +13,17 @@ class LocalPageServer final : public QObject {
  public:
   static constexpr char kPageTitle[] = "第101期答案";
 
-  LocalPageServer() {
+  // On a free port, or on that port.
+  explicit LocalPageServer(quint16 port = 0) {
     connect(&server_, &QTcpServer::newConnection, this, &LocalPageServer::Accept);
-    if (!server_.listen(QHostAddress::LocalHost)) qFatal("cannot listen on 127.0.0.1");
+    if (!server_.listen(QHostAddress::LocalHost, port)) qFatal("cannot listen on 127.0.0.1");
+  }
+
+  // A port of 127.0.0.1 on which nothing listens: connections to it are refused.
+  static quint16 ClosedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) qFatal("cannot listen on 127.0.0.1");
+    return probe.serverPort();
   }
 
   // The base address, without a trailing slash.

@@ -4,8 +4,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <tuple>
 
+#include "core/calculator.h"
 #include "test_desktop.h"
 #include "ui/calculator_window.h"
 
@@ -23,8 +23,8 @@ class MainMenuTest : public QObject {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     QCOMPARE(menu->windowTitle(), QStringLiteral("选择计算模式——青砚星盒"));
-    QCOMPARE(Child<QLabel>(menu, "Label2")->text(), QStringLiteral("当前版本：v1.1.6"));
-    auto* tabs = Child<QTabWidget>(menu, "SSTab1");
+    QCOMPARE(Child<QPushButton>(menu, "versionButton")->text(), QStringLiteral("当前版本：v1.1.6"));
+    auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("数学"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("物理"));
@@ -32,44 +32,40 @@ class MainMenuTest : public QObject {
     // two tabs, each a third of the strip, leave the right third to 帮助 and 答案下载
     QCOMPARE(tabs->tabBar()->tabRect(0).size(), QSize(174, 35));
     QCOMPARE(tabs->tabBar()->tabRect(1).right() + 1, 348);
-    QVERIFY(Child(menu, "Command11")->geometry().left() >= 348);
-    QCOMPARE(Child(menu, "Command10")->geometry().right() + 1, tabs->width());
-    QVERIFY(!Child(menu, "Command12")->isVisibleTo(menu));
-    QVERIFY(!Child(menu, "Command12")->isEnabled());
-    QVERIFY(Child(menu, "Command4")->isEnabled());
-    QVERIFY(!Child<QCheckBox>(menu, "Check1")->isChecked());
-    QCOMPARE(Child<QPushButton>(menu, "Command4")->text(), QStringLiteral("密度 质量 体积"));
+    QVERIFY(Child(menu, "helpButton")->geometry().left() >= 348);
+    QCOMPARE(Child(menu, "answerKeyButton")->geometry().right() + 1, tabs->width());
+    QVERIFY(!Child<QCheckBox>(menu, "hideMenuCheck")->isChecked());
   }
 
-  void calculatorOpensBesideTheMenuWhenCheck1IsClear() {
+  void calculatorOpensBesideTheMenuWhenHideMenuIsClear() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(1);
-    Click(menu, "Command4");
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentIndex(1);
+    Click(menu, "densityButton");
     QWidget* density = test.windows.Loaded("density");
     QVERIFY(density != nullptr && density->isVisible());
     QVERIFY(menu->isVisible());
     // a second press only brings the open window forward, with its contents
     Type(density, "densityEdit", "3");
-    Click(menu, "Command4");
+    Click(menu, "densityButton");
     QCOMPARE(test.windows.Loaded("density"), density);
     QCOMPARE(Child<QLineEdit>(density, "densityEdit")->text(), QStringLiteral("3"));
   }
 
-  void check1HidesTheMenuUntilACalculatorCloses() {
+  void hideMenuHidesTheMenuUntilACalculatorCloses() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(1);
-    Click(menu, "Command4");
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentIndex(1);
+    Click(menu, "densityButton");
     QVERIFY(menu->isVisible());
-    Child<QCheckBox>(menu, "Check1")->setChecked(true);
-    Click(menu, "Command5");
+    Child<QCheckBox>(menu, "hideMenuCheck")->setChecked(true);
+    Click(menu, "motionButton");
     QVERIFY(!menu->isVisible());
     test.windows.Loaded("motion")->close();
     QVERIFY(menu->isVisible());
     QVERIFY(test.windows.Loaded("density")->isVisible());
-    QCOMPARE(test.windows.Loaded("mainfrm"), menu);  // hidden, not reloaded
-    QVERIFY(Child<QCheckBox>(menu, "Check1")->isChecked());
+    QCOMPARE(test.windows.Loaded("menu"), menu);  // hidden, not reloaded
+    QVERIFY(Child<QCheckBox>(menu, "hideMenuCheck")->isChecked());
   }
 
   void cancellingTheExitQuestionKeepsEverything() {
@@ -89,7 +85,7 @@ class MainMenuTest : public QObject {
   void confirmingExitWithACalculatorOpenClosesOnlyTheMenu() {
     TestDesktop test;
     QPointer<QWidget> menu = ShowMenu(test);
-    Child<QCheckBox>(menu, "Check1")->setChecked(true);
+    Child<QCheckBox>(menu, "hideMenuCheck")->setChecked(true);
     test.windows.Show("density");
     test.messages.answers.push_back(MessageAnswer::kOk);
     QVERIFY(menu->close());
@@ -97,27 +93,132 @@ class MainMenuTest : public QObject {
     QVERIFY(test.windows.Loaded("density")->isVisible());
 
     test.windows.Loaded("density")->close();
-    QWidget* reloaded = test.windows.Loaded("mainfrm");
+    QWidget* reloaded = test.windows.Loaded("menu");
     QVERIFY(reloaded != nullptr && reloaded->isVisible());
-    QVERIFY(!Child<QCheckBox>(reloaded, "Check1")->isChecked());
-    QCOMPARE(Child<QLabel>(reloaded, "Label2")->text(), QStringLiteral("当前版本：v1.1.6"));
+    QVERIFY(!Child<QCheckBox>(reloaded, "hideMenuCheck")->isChecked());
+    QCOMPARE(Child<QPushButton>(reloaded, "versionButton")->text(),
+             QStringLiteral("当前版本：v1.1.6"));
   }
 
-  void threeQuantityCalculatorsOpenFromTheirButtons() {
+  void eachCalculatorOpensFromItsButton_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("quadratic") << "quadratic"
+                               << "mathPage"
+                               << "一元二次方程";
+    QTest::newRow("pythagorean") << "pythagorean"
+                                 << "mathPage"
+                                 << "勾股定理";
+    QTest::newRow("dataAnalysis") << "dataAnalysis"
+                                  << "mathPage"
+                                  << "数据分析";
+    QTest::newRow("variance") << "variance"
+                              << "mathPage"
+                              << "方差计算";
+    QTest::newRow("density") << "density"
+                             << "physicsPage"
+                             << "密度 质量 体积";
+    QTest::newRow("motion") << "motion"
+                            << "physicsPage"
+                            << "时间 速度 路程";
+    QTest::newRow("buoyancy") << "buoyancy"
+                              << "physicsPage"
+                              << "浮力的计算";
+    QTest::newRow("pressure") << "pressure"
+                              << "physicsPage"
+                              << "压强的计算";
+    QTest::newRow("workPower") << "workPower"
+                               << "physicsPage"
+                               << "功的计算";
+  }
+  void eachCalculatorOpensFromItsButton() {
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    const std::tuple<int, const char*, const char*> buttons[] = {{0, "Command2", "pythagorean"},
-                                                                 {1, "Command5", "motion"},
-                                                                 {1, "Command6", "buoyancy"},
-                                                                 {1, "Command7", "pressure"},
-                                                                 {1, "Command8", "workPower"}};
-    for (const auto& [page, button, kind] : buttons) {
-      Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(page);
-      QVERIFY2(Child(menu, button)->isEnabled(), button);
-      Click(menu, button);
-      QWidget* calculator = test.windows.Loaded(kind);
-      QVERIFY2(calculator != nullptr && calculator->isVisible(), kind);
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, qPrintable(page)));
+    auto* button = Child<QPushButton>(menu, qPrintable(kind + QStringLiteral("Button")));
+    QCOMPARE(button->parentWidget()->objectName(), page);
+    QCOMPARE(button->text(), caption);
+    QVERIFY(button->isVisible() && button->isEnabled());
+    Click(menu, qPrintable(button->objectName()));
+    QWidget* calculator = test.windows.Loaded(kind);
+    QVERIFY(calculator != nullptr && calculator->isVisible());
+  }
+
+  // The tab pages hold a button for every calculator and for nothing else.
+  void pagesHoldTheButtonsOfTheCalculators() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    QStringList onPages;
+    for (const char* page : {"mathPage", "physicsPage"}) {
+      for (auto* button : Child(menu, page)->findChildren<QPushButton*>()) {
+        onPages << button->objectName();
+      }
     }
+    QStringList calculators;
+    for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
+      calculators << QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size())) +
+                         QStringLiteral("Button");
+    }
+    onPages.sort();
+    calculators.sort();
+    QCOMPARE(onPages, calculators);
+  }
+
+  // The variance button, designed at 5400, 720 twips on the mathematics page.
+  void varianceButtonSitsWhereDesigned() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    QCOMPARE(Child(menu, "varianceButton")->geometry(), QRect(360, 12, 105, 41));
+  }
+
+  // The version is a link to the About box, reached by a click, or by Tab and then Enter or
+  // Space: the box gives the version, the licence and the Qt version in use.
+  void versionOpensTheAboutBox_data() {
+    QTest::addColumn<int>("key");  // none for a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Tab and Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab and Space") << int(Qt::Key_Space);
+  }
+  void versionOpensTheAboutBox() {
+    QFETCH(int, key);
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    auto* version = Child<QPushButton>(menu, "versionButton");
+    if (key != 0) {
+      menu->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(menu));
+      Child(menu, "helpButton")->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(Child(menu, "helpButton"), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), version);
+      QTest::keyClick(version, Qt::Key(key));
+    } else {
+      QTest::mouseClick(version, Qt::LeftButton, {}, QPoint(4, version->height() / 2));
+    }
+    QCOMPARE(test.messages.asked.size(), 1u);
+    const FakeMessageBox::Asked& about = test.messages.asked[0];
+    QCOMPARE(about.title, QStringLiteral("关于青砚星盒"));
+    QCOMPARE(about.buttons, qingyan::ui::MessageButtons::kOk);
+    QVERIFY(about.prompt.contains(QStringLiteral("v1.1.6")));
+    QVERIFY(about.prompt.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(about.prompt.contains(QStringLiteral("Qt 版本：") + QLatin1String(qVersion())));
+    QVERIFY(menu->isVisible());
+  }
+
+  // Drawn as a link where the design has its label: underlined, in the link colour, with the
+  // pointing hand, last in the tab order.
+  void versionLooksLikeALink() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    auto* version = Child<QPushButton>(menu, "versionButton");
+    QCOMPARE(version->geometry(), QRect(336, 344, 233, 17));
+    QCOMPARE(version->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(version->styleSheet().contains(QLatin1String("text-decoration: underline")));
+    QVERIFY(version->styleSheet().contains(QLatin1String("color: palette(link)")));
+    QCOMPARE(TabOrder(menu).constLast(), QStringLiteral("versionButton"));
   }
 };
 

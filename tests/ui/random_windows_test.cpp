@@ -30,7 +30,7 @@ qint64 EnvironmentNumber(const char* name, qint64 fallback) {
 }
 
 QWidget* Menu(TestDesktop& test) {
-  return test.windows.Loaded(QStringLiteral("mainfrm"));
+  return test.windows.Loaded(QStringLiteral("menu"));
 }
 
 // The texts of every box a window shows, inputs, outputs and the panel's exact line alike.
@@ -87,12 +87,10 @@ class RandomStudent {
     kind_ = QString::fromLatin1(kind.id.data(), qsizetype(kind.id.size()));
     test_.windows.ShowHome();
     QWidget* menu = Menu(test_);
-    if (auto* hide = menu->findChild<QCheckBox*>(); hide != nullptr && OneIn(4)) hide->click();
+    if (OneIn(4)) menu->findChild<QCheckBox*>(QStringLiteral("hideMenuCheck"))->click();
     auto* button = menu->findChild<QPushButton*>(kind_ + QStringLiteral("Button"));
-    if (button == nullptr) {
-      test_.windows.Show(kind_);
-    } else
-      button->click();
+    if (button == nullptr) qFatal("no menu button for %s", qPrintable(kind_));
+    button->click();
     return test_.windows.Loaded(kind_);
   }
 

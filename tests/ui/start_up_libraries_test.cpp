@@ -30,10 +30,10 @@ class StartUpLibrariesTest : public QObject {
     QVERIFY(!Mapped("libQt6WebEngine"));
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
-    for (int page = 0; page < Child<QTabWidget>(menu, "SSTab1")->count(); ++page) {
-      Child<QTabWidget>(menu, "SSTab1")->setCurrentIndex(page);
+    for (int page = 0; page < Child<QTabWidget>(menu, "subjectTabs")->count(); ++page) {
+      Child<QTabWidget>(menu, "subjectTabs")->setCurrentIndex(page);
       for (QPushButton* button : menu->findChildren<QPushButton*>()) {
-        if (button->objectName() != QLatin1String("Command10") && button->isVisible() &&
+        if (button->objectName() != QLatin1String("answerKeyButton") && button->isVisible() &&
             button->isEnabled()) {
           QTest::mouseClick(button, Qt::LeftButton);
         }

@@ -13,7 +13,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/window_registry.h"
