@@ -123,11 +123,11 @@ shot "$variance" variance
 (cd "$(dirname "$program")" && exec "$program" -style Adwaita-Dark) &
 dark=$!
 sleep 1
-dark_menu=$(xdotool search --sync --onlyvisible --pid "$dark" --name '选择计算模式' | head -n 1)
+dark_menu=$(xdotool search --all --sync --onlyvisible --pid "$dark" --name '选择计算模式' | head -n 1)
 xdotool windowactivate --sync "$dark_menu"; sleep 0.3
 click "$dark_menu" 87 17               # the 数学 page
 click "$dark_menu" 292 68
-dark_quadratic=$(xdotool search --sync --onlyvisible --pid "$dark" --name '一元二次方程' | head -n 1)
+dark_quadratic=$(xdotool search --all --sync --onlyvisible --pid "$dark" --name '一元二次方程' | head -n 1)
 type_x_squared_minus_3x_plus_1 "$dark_quadratic"
 shot "$dark_quadratic" quadratic-dark
 kill "$dark"

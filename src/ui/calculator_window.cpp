@@ -66,6 +66,9 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   setUpForm(*form_);
   ScaleFormToFont(*form_);
   new InputLengthGuard(desktop.messages, *form_);
+  for (auto* area : form_->findChildren<QPlainTextEdit*>()) {
+    if (!area->isReadOnly()) area->installEventFilter(this);
+  }
   // Made after the form's controls, so that it comes after them in the tab order.
   panelToggle_ = new QToolButton(this);
   setWindowTitle(form_->windowTitle());
@@ -230,6 +233,16 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   RegisteredWindow::keyPressEvent(event);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (QPushButton* button = ButtonPressedBy(*static_cast<QKeyEvent*>(event))) {
+      button->click();
+      return true;
+    }
+  }
+  return RegisteredWindow::eventFilter(watched, event);
 }
 
 // Key presses that no control used arrive here; Enter then goes to a button, as QDialog does it.

@@ -34,6 +34,8 @@ class CalculatorWindow : public RegisteredWindow {
  protected:
   bool Unload() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Enter in a multi-line box computes, as in any other box; Shift+Enter starts a new line.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RunCommand(std::string_view command);

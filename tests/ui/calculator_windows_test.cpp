@@ -386,6 +386,21 @@ class CalculatorWindowsTest : public QObject {
     QCOMPARE(FilledBoxes(window), QStringList());
   }
 
+  // Enter in the data box computes; Shift+Enter starts a new line, for data typed in a column.
+  void enterInTheVarianceDataBoxComputes() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    Type(window, "dataEdit", "3,5,7");
+    QTest::keyClick(Child(window, "dataEdit"), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(Child(window, "dataEdit"), "8 10");
+    QCOMPARE(Output(window, "solutionText"), QString());
+    QCOMPARE(TextOf(window, "dataEdit"), QStringLiteral("3,5,7\n8 10"));
+    QTest::keyClick(Child(window, "dataEdit"), Qt::Key_Return);
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(TextOf(window, "dataEdit"), QStringLiteral("3,5,7\n8 10"));
+    QVERIFY(Output(window, "solutionText").endsWith(QStringLiteral("∴s=2.41660919471891")));
+  }
+
   void enterInABoxComputesItsRow_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Typed>("typed");
