@@ -81,7 +81,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  qingyan::ui::ProgramSettings().setValue(QStringLiteral("calculators/panelShown"), true);
+  QSettings settings = qingyan::ui::ProgramSettings();
+  settings.setValue(QStringLiteral("calculators/panelShown"), true);
 
   qingyan::ui::WindowRegistry windows;
   qingyan::ui::ModalMessageBox messages;

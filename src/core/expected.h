@@ -18,7 +18,7 @@ class Expected {
   // Implicit, as std::expected's are, so a function returns a value or Unexpected alike.
   // cppcheck-suppress noExplicitConstructor
   Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-  // cppcheck-suppress noExplicitConstructor
+  // cppcheck-suppress [noExplicitConstructor, passedByValue] ; a sink, moved from
   Expected(Unexpected<E> failure) : state_(std::in_place_index<1>, std::move(failure.error)) {}
 
   [[nodiscard]] bool has_value() const { return state_.index() == 0; }

@@ -55,6 +55,7 @@ std::optional<Figure> FigureOf(const SolverTable& table, const SolveOperation& o
                    .values = {inputs[0].value(), inputs[1].value(), result},
                    .found = operation.target,
                    .foundExact = exact ? *exact : std::u16string()};
+  // cppcheck-suppress returnDanglingLifetime ; the figure copies what it reads of the values
   return row->figure(&solved);
 }
 

@@ -51,8 +51,8 @@ class BoxTexts final : public InputTexts {
   const QWidget& window_;
 };
 
-const QString kSolutionBox = QStringLiteral("solutionText");
-const QString kPanelShownKey = QStringLiteral("calculators/panelShown");
+constexpr QLatin1String kSolutionBox("solutionText");
+constexpr QLatin1String kPanelShownKey("calculators/panelShown");
 
 }  // namespace
 
@@ -89,7 +89,8 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   layout->addWidget(panelToggle_);
   connect(panelToggle_, &QToolButton::toggled, this, [this](bool shown) {
     SetPanelShown(shown);
-    ProgramSettings().setValue(kPanelShownKey, shown);
+    QSettings settings = ProgramSettings();
+    settings.setValue(kPanelShownKey, shown);
   });
   auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);

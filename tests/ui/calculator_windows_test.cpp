@@ -326,7 +326,8 @@ class CalculatorWindowsTest : public QObject {
   void everyCalculator_data() {
     QTest::addColumn<QString>("kind");
     for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
-      const QString id = QString::fromLatin1(kind.id.data(), kind.id.size());
+      const QString id =
+          QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
       QTest::newRow(qPrintable(id)) << id;
     }
   }
@@ -353,7 +354,8 @@ class CalculatorWindowsTest : public QObject {
     QFETCH(QString, kind);
     TestDesktop test;
     QWidget* window = test.windows.Show(kind);
-    Type(window, qPrintable(InputBoxes(window).front()->objectName()), QStringLiteral("7"));
+    const QList<QWidget*> boxes = InputBoxes(window);
+    Type(window, qPrintable(boxes.front()->objectName()), QStringLiteral("7"));
     window->close();
     QTRY_VERIFY(test.windows.Loaded(kind) == nullptr);
     QCOMPARE(FilledBoxes(test.windows.Show(kind)), QStringList());

@@ -52,7 +52,8 @@ void SolveQuadratic(QWidget* window) {
 }
 
 void SetPanelShownSetting(bool shown) {
-  qingyan::ui::ProgramSettings().setValue(QStringLiteral("calculators/panelShown"), shown);
+  QSettings settings = qingyan::ui::ProgramSettings();
+  settings.setValue(QStringLiteral("calculators/panelShown"), shown);
 }
 
 }  // namespace
@@ -243,7 +244,7 @@ class SidePanelTest : public QObject {
     Type(window, "legAcEdit", "2");
     Type(window, "legBcEdit", "6");
     Click(window, "computeButton");
-    test.messages.saveFile = folder.filePath(chosen);
+    test.messages.AnswerSaveDialog(folder.filePath(chosen));
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.saveDialogs, 1);
     QVERIFY(test.messages.asked.empty());
@@ -261,10 +262,10 @@ class SidePanelTest : public QObject {
   void saveCancelledWritesNothingAndAFailureIsReported() {
     TestDesktop test;
     QWidget* window = test.windows.Show("density");
-    test.messages.saveFile.clear();
+    test.messages.AnswerSaveDialog(QString());
     Click(window, "saveFigureButton");
     QVERIFY(test.messages.asked.empty());
-    test.messages.saveFile = QStringLiteral("/nonexistent-folder/图解.png");
+    test.messages.AnswerSaveDialog(QStringLiteral("/nonexistent-folder/图解.png"));
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.asked.size(), 1u);
     QVERIFY(test.messages.asked.front().prompt.contains(

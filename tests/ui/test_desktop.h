@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "shell/program_windows.h"
@@ -21,7 +22,7 @@
 namespace qingyan::testing {
 
 // Answers message boxes from a queue (OK when empty) and records what they asked; the save
-// dialog answers saveFile.
+// dialog answers as told by AnswerSaveDialog.
 class FakeMessageBox final : public ui::MessageBox {
  public:
   struct Asked {
@@ -40,13 +41,17 @@ class FakeMessageBox final : public ui::MessageBox {
   }
   QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
     ++saveDialogs;
-    return saveFile;
+    return saveFile_;
   }
+  // What the save dialog answers from now on; empty is Cancel.
+  void AnswerSaveDialog(QString path) { saveFile_ = std::move(path); }
 
   std::vector<Asked> asked;
-  QString saveFile;
   int saveDialogs = 0;
   std::deque<ui::MessageAnswer> answers;
+
+ private:
+  QString saveFile_;
 };
 
 // Records what the program hands to the desktop and answers success, or failure when told.
