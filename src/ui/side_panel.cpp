@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,7 +33,7 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
                      QWidget* parent)
     : QWidget(parent),
       legend_(ToQString(legend)),
-      exactText_(new QPlainTextEdit),
+      exactText_(new QLabel),
       figureView_(new FigureView) {
   setObjectName(QStringLiteral("sidePanel"));
   const double scale = FontScale(*this);
@@ -45,15 +45,17 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
   outer->setContentsMargins(4, 0, 0, 0);
   outer->addWidget(frame);
 
+  // A label is far lighter than a text box, which matters as the panel opens with its window;
+  // screen readers read its text from the accessible description.
   exactText_->setObjectName(QStringLiteral("exactText"));
   exactText_->setAccessibleName(QStringLiteral("精确值"));
-  exactText_->setReadOnly(true);
+  exactText_->setTextFormat(Qt::PlainText);
+  exactText_->setWordWrap(true);
+  exactText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   exactText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  exactText_->setTabChangesFocus(true);
-  exactText_->setFrameShape(QFrame::NoFrame);
-  exactText_->viewport()->setAutoFillBackground(false);
+  exactText_->setFocusPolicy(Qt::StrongFocus);
   exactText_->setFixedHeight(exactText_->fontMetrics().lineSpacing() * 4 + 8);
-  exactText_->setPlainText(legend_);
+  ShowExactLine({});
 
   figureView_->setObjectName(QStringLiteral("figureView"));
   figureView_->setAccessibleName(QStringLiteral("图形"));
@@ -72,7 +74,9 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
 }
 
 void SidePanel::ShowExactLine(std::u16string_view line) {
-  exactText_->setPlainText(line.empty() ? legend_ : ToQString(line));
+  const QString text = line.empty() ? legend_ : ToQString(line);
+  exactText_->setText(text);
+  exactText_->setAccessibleDescription(text);
 }
 
 void SidePanel::ShowFigure(const Figure& figure) {
@@ -80,7 +84,7 @@ void SidePanel::ShowFigure(const Figure& figure) {
 }
 
 QString SidePanel::exactText() const {
-  return exactText_->toPlainText();
+  return exactText_->text();
 }
 
 }  // namespace qingyan::ui

@@ -6,7 +6,7 @@
 
 #include "core/figure.h"
 
-class QPlainTextEdit;
+class QLabel;
 
 namespace qingyan::ui {
 
@@ -34,7 +34,7 @@ class SidePanel final : public QWidget {
 
  private:
   QString legend_;
-  QPlainTextEdit* exactText_;
+  QLabel* exactText_;
   FigureView* figureView_;
 };
 

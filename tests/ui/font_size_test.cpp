@@ -24,8 +24,14 @@ QStringList CutCaptions(QWidget* window) {
   QStringList cut;
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
-    const QSize text = label->fontMetrics().size(0, label->text());
-    if (text.width() > label->contentsRect().width()) {
+    // A wrapping label is cut when its lines run past its foot, any other when its line is too
+    // wide.
+    const QRect room = label->contentsRect();
+    const QSize text =
+        label->wordWrap()
+            ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text()).size()
+            : label->fontMetrics().size(0, label->text());
+    if (text.width() > room.width() || (label->wordWrap() && text.height() > room.height())) {
       cut << QStringLiteral("%1 %2>%3")
                  .arg(label->objectName())
                  .arg(text.width())

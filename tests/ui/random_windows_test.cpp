@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
@@ -38,6 +39,7 @@ QStringList BoxTexts(QWidget* window) {
   QStringList texts;
   for (auto* line : window->findChildren<QLineEdit*>()) texts << line->text();
   for (auto* area : window->findChildren<QPlainTextEdit*>()) texts << area->toPlainText();
+  if (auto* exact = window->findChild<QLabel*>(QStringLiteral("exactText"))) texts << exact->text();
   return texts;
 }
 

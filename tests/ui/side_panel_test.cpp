@@ -16,12 +16,18 @@ namespace {
 
 using Typed = QList<QPair<QString, QString>>;
 
-// The text a screen reader finds under the accessible name 精确值.
+// The text a screen reader finds under the accessible name 精确值, which must be the text shown.
 QString ExactLine(QWidget* window) {
-  for (auto* box : window->findChildren<QPlainTextEdit*>()) {
-    if (box->accessibleName() == QStringLiteral("精确值") && box->isVisible()) {
-      return box->toPlainText();
+  for (auto* widget : window->findChildren<QWidget*>()) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    if (reader == nullptr || reader->text(QAccessible::Name) != QStringLiteral("精确值") ||
+        !widget->isVisible()) {
+      continue;
     }
+    const QString read = reader->text(QAccessible::Description);
+    const auto* label = qobject_cast<QLabel*>(widget);
+    return label != nullptr && label->text() == read ? read
+                                                     : QStringLiteral("(read apart from shown)");
   }
   return QStringLiteral("(no visible exact line)");
 }
@@ -275,14 +281,15 @@ class SidePanelTest : public QObject {
   void theExactLineCanBeSelectedAndCopied() {
     TestDesktop test;
     QWidget* window = test.windows.Show("density");
-    for (auto* box : window->findChildren<QPlainTextEdit*>()) {
-      if (box->accessibleName() != QStringLiteral("精确值")) continue;
-      QVERIFY(box->isReadOnly());
-      QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
-      QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    for (auto* label : window->findChildren<QLabel*>()) {
+      if (label->accessibleName() != QStringLiteral("精确值")) continue;
+      QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+      QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+      QVERIFY(label->focusPolicy() & Qt::TabFocus);
+      QCOMPARE(label->textFormat(), Qt::PlainText);
       return;
     }
-    QFAIL("no box named 精确值");
+    QFAIL("no label named 精确值");
   }
 };
 
