@@ -129,9 +129,8 @@ void CalculatorWindow::ShowInPanel() {
 }
 
 SolutionSheet CalculatorWindow::Sheet() const {
-  const QString exact = panel_ != nullptr
-                            ? panel_->exactText()
-                            : ToQString(exactLine_.empty() ? kind_.legend : exactLine_);
+  // What the panel's top line shows: the exact line, or the legend before the first solve.
+  const QString exact = ToQString(exactLine_.empty() ? kind_.legend : exactLine_);
   return {exact, figure_, findChild<QPlainTextEdit*>(kSolutionBox)->toPlainText()};
 }
 

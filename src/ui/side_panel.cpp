@@ -83,8 +83,4 @@ void SidePanel::ShowFigure(const Figure& figure) {
   figureView_->SetFigure(figure);
 }
 
-QString SidePanel::exactText() const {
-  return exactText_->text();
-}
-
 }  // namespace qingyan::ui

@@ -29,8 +29,6 @@ class SidePanel final : public QWidget {
   // The exact line of the latest solution; an empty line shows the legend again.
   void ShowExactLine(std::u16string_view line);
   void ShowFigure(const Figure& figure);
-  // The text at the top, as shown: the exact line or the legend.
-  [[nodiscard]] QString exactText() const;
 
  private:
   QString legend_;
