@@ -76,17 +76,32 @@ std::vector<Group> Solves(const std::string& inputs, const std::vector<std::u16s
                       std::function<ExactText()> run) {
     group.solves.push_back({Joined(typed), std::move(run)});
   };
+  // What a window writes of an exact answer: its exact text and its rounded decimal.
+  const auto written = [](const ExactValue& value) -> ExactText {
+    if (!value) return Unexpected{value.error()};
+    const std::u16string decimal = FormatRounded(*value);
+    const ExactText exact = ExactValueText(*value);
+    return exact ? *exact + u"≈" + decimal : decimal;
+  };
+  const auto writtenRoots = [](const auto& roots) -> ExactText {
+    if (!roots) return Unexpected{roots.error()};
+    const std::u16string decimals = FormatRounded(roots->first) + FormatRounded(roots->second);
+    const ExactText exact = QuadraticRootsText(*roots);
+    return exact ? *exact + decimals : decimals;
+  };
   for (const std::u16string& x : values) {
     for (const std::u16string& y : values) {
-      add(threeQuantities, {x, y}, [x, y] { return ExactProduct(x, y, 10); });
-      add(threeQuantities, {x, y}, [x, y] { return ExactQuotient(x, y, mpq_class(1, 10)); });
-      add(pythagorean, {x, y}, [x, y] { return ExactHypotenuse(x, y); });
-      add(pythagorean, {x, y}, [x, y] { return ExactLeg(x, y); });
+      add(threeQuantities, {x, y}, [x, y, written] { return written(ExactProduct(x, y, 10)); });
+      add(threeQuantities, {x, y},
+          [x, y, written] { return written(ExactQuotient(x, y, mpq_class(1, 10))); });
+      add(pythagorean, {x, y}, [x, y, written] { return written(ExactHypotenuse(x, y)); });
+      add(pythagorean, {x, y}, [x, y, written] { return written(ExactLeg(x, y)); });
       const std::vector<DataEntry> entries{{x, y}, {y, x}, {x, x}, {y, y}};
       add(dataAnalysis, {x, y}, [entries] { return ExactWeightedMean(entries); });
       add(dataAnalysis, {x, y}, [entries] { return ExactRange(entries); });
       for (const std::u16string& z : values) {
-        add(quadratic, {x, y, z}, [x, y, z] { return ExactQuadraticRoots(x, y, z); });
+        add(quadratic, {x, y, z},
+            [x, y, z, writtenRoots] { return writtenRoots(ExactQuadraticRoots(x, y, z)); });
       }
     }
   }

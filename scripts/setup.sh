@@ -17,7 +17,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   qt6-webengine-dev xdg-utils
-  libgmp-dev
+  libgmp-dev libmpfr-dev
   googletest libgtest-dev
   fonts-wqy-microhei
   librsvg2-bin dpkg-dev

@@ -33,6 +33,12 @@ struct Solution {
   bool appends = false;
   // The exact answer as the side panel shows it: "精确值：p=10/3"; empty when there is none.
   std::u16string exactLine;
+  // What the panel says beside the exact line where the boxes do not: the case of a
+  // discriminant, a constant the formula assumed, a value that cannot be real. One entry a line.
+  std::vector<std::u16string> notes;
+  // The problem as the student set it, heading the copied or saved sheet:
+  // "一元二次方程：x²-3x+1=0"; empty where the problem stays as it was.
+  std::u16string problem;
   // The problem drawn, for the side panel; none where the figure stays as it was.
   std::optional<Figure> figure;
 

@@ -97,10 +97,10 @@ QuadraticSurd Negated(const QuadraticSurd& x) {
   return {-x.rational, -x.coefficient, x.radicand};
 }
 
-using ExactValue = Expected<mpq_class, NoExactText>;
+using TypedValue = Expected<mpq_class, NoExactText>;
 
 // A typed text for a helper: one too large to read is too long to show.
-ExactValue Read(std::u16string_view typed) {
+TypedValue Read(std::u16string_view typed) {
   auto value = ExactFromText(typed);
   if (value) return *value;
   return Unexpected<NoExactText>{value.error() == ExactError::kTooLarge ? NoExactText::kTooLong
@@ -113,15 +113,148 @@ Expected<std::array<mpq_class, N>, NoExactText> ReadAll(
     const std::array<std::u16string_view, N>& typed) {
   std::array<mpq_class, N> values;
   for (std::size_t i = 0; i < N; ++i) {
-    const ExactValue value = Read(typed[i]);
+    const TypedValue value = Read(typed[i]);
     if (!value) return Unexpected<NoExactText>{value.error()};
     values[i] = *value;
   }
   return values;
 }
 
-ExactText Undefined() {
+Unexpected<NoExactText> Undefined() {
   return Unexpected<NoExactText>{NoExactText::kUndefined};
+}
+
+// The significant digits kept in a decimal answer, as FormatNumber keeps them.
+constexpr int kSignificantDigits = 15;
+
+mpz_class PowerOfTen(unsigned long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return power;
+}
+
+// x = (p + q·√r) / s with integers and s > 0; q is 0 for a rational x.
+struct IntegerSurd {
+  mpz_class p;
+  mpz_class q;
+  mpz_class r;
+  mpz_class s;
+};
+
+IntegerSurd OverCommonDenominator(const QuadraticSurd& x) {
+  if (sgn(x.coefficient) == 0 || mpz_perfect_square_p(x.radicand.get_mpz_t()) != 0) {
+    // A perfect square under the root is folded into the rational part.
+    const mpq_class value =
+        sgn(x.coefficient) == 0 ? x.rational : mpq_class(x.rational + x.coefficient * sqrt(x.radicand));
+    return {value.get_num(), 0, 1, value.get_den()};
+  }
+  mpz_class common;
+  mpz_lcm(common.get_mpz_t(), x.rational.get_den().get_mpz_t(),
+          x.coefficient.get_den().get_mpz_t());
+  return {x.rational.get_num() * (common / x.rational.get_den()),
+          x.coefficient.get_num() * (common / x.coefficient.get_den()), x.radicand, common};
+}
+
+// x · 10^shift rounded to an integer, exactly: half away from zero for a rational, and for an
+// irrational x, which is never half-way, the nearest integer from integer square roots alone.
+mpz_class RoundedScaled(const IntegerSurd& x, long shift) {
+  mpz_class p = x.p;
+  mpz_class q = x.q;
+  mpz_class s = x.s;
+  const mpz_class power = PowerOfTen(static_cast<unsigned long>(shift < 0 ? -shift : shift));
+  if (shift >= 0) {
+    p *= power;
+    q *= power;
+  } else {
+    s *= power;
+  }
+  if (sgn(q) == 0) {
+    // round(|p|/s) = floor((2|p| + s) / 2s), the sign put back after.
+    mpz_class rounded = (2 * abs(p) + s) / (2 * s);
+    return sgn(p) < 0 ? mpz_class(-rounded) : rounded;
+  }
+  // round(x) = floor((2p + s + 2q√r) / 2s). 2q√r is irrational, so with f = floor(2q√r) the
+  // numerator lies strictly between the integers 2p + s + f and one more, and no multiple of
+  // 2s can fall between them: the floor of the quotient is that of (2p + s + f) / 2s.
+  const mpz_class twoQ = 2 * q;
+  mpz_class root = sqrt(mpz_class(twoQ * twoQ * x.r));
+  const mpz_class floorOfTerm = sgn(twoQ) >= 0 ? root : mpz_class(-root - 1);
+  mpz_class rounded;
+  mpz_fdiv_q(rounded.get_mpz_t(), mpz_class(2 * p + s + floorOfTerm).get_mpz_t(),
+             mpz_class(2 * s).get_mpz_t());
+  return rounded;
+}
+
+// x with at least 128 significant bits, also where its two parts nearly cancel.
+mpf_class Approximation(const QuadraticSurd& x) {
+  if (sgn(x.coefficient) == 0) return {x.rational, kConversionPrecision};
+  mpf_class root(x.radicand, kConversionPrecision);
+  mpf_sqrt(root.get_mpf_t(), root.get_mpf_t());
+  mpf_class term(x.coefficient, kConversionPrecision);
+  term *= root;
+  mpf_class result(x.rational, kConversionPrecision);
+  if (sgn(x.rational) * sgn(x.coefficient) >= 0) {
+    result += term;
+    return result;
+  }
+  // Parts of opposite sign may cancel to far fewer digits than they carry; the conjugate
+  // p + q√r = (p² - q²r) / (p - q√r) divides an exact difference by a sum that does not cancel.
+  const mpq_class difference =
+      x.rational * x.rational - x.coefficient * x.coefficient * mpq_class(x.radicand);
+  result -= term;
+  mpf_class quotient(difference, kConversionPrecision);
+  quotient /= result;
+  return quotient;
+}
+
+// The decimal exponent of the leading digit of x ≠ 0, or one less: 0 for 1 to 9.99.
+long DecimalExponentEstimate(const QuadraticSurd& x) {
+  long binaryExponent = 0;
+  const double mantissa = mpf_get_d_2exp(&binaryExponent, Approximation(x).get_mpf_t());
+  return static_cast<long>(std::floor(std::log10(std::abs(mantissa)) +
+                                      static_cast<double>(binaryExponent) * std::log10(2.0)));
+}
+
+std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
+  const IntegerSurd value = OverCommonDenominator(x);
+  if (sgn(value.p) == 0 && sgn(value.q) == 0) return u"0";
+  // Find the exponent e of the leading digit of x as rounded: x · 10^(14-e) rounds to 15 digits.
+  long exponent = DecimalExponentEstimate(x);
+  const mpz_class lowest = PowerOfTen(kSignificantDigits - 1);
+  const mpz_class beyond = PowerOfTen(kSignificantDigits);
+  mpz_class rounded;
+  mpz_class digits;
+  for (;;) {
+    rounded = RoundedScaled(value, kSignificantDigits - 1 - exponent);
+    digits = abs(rounded);
+    if (digits >= beyond) {
+      ++exponent;
+    } else if (digits < lowest) {
+      --exponent;
+    } else {
+      break;
+    }
+  }
+  std::string mantissa = digits.get_str();
+  mantissa.erase(mantissa.find_last_not_of('0') + 1);
+  std::string text = sgn(rounded) < 0 ? "-" : "";
+  // printf's %G: plain notation for exponents from -5 exclusive to 15 exclusive.
+  if (exponent < -4 || exponent >= kSignificantDigits) {
+    text += mantissa.substr(0, 1);
+    if (mantissa.size() > 1) text += "." + mantissa.substr(1);
+    const std::string power = std::to_string(std::abs(exponent));
+    text += std::string("E") + (exponent < 0 ? "-" : "+") + (power.size() < 2 ? "0" : "") + power;
+  } else if (exponent < 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+  } else {
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (mantissa.size() <= integerDigits) {
+      text += mantissa + std::string(integerDigits - mantissa.size(), '0');
+    } else {
+      text += mantissa.substr(0, integerDigits) + "." + mantissa.substr(integerDigits);
+    }
+  }
+  return FromAscii(text);
 }
 
 }  // namespace
@@ -280,23 +413,24 @@ double ToDouble(const mpq_class& x) {
 
 double ToDouble(const QuadraticSurd& x) {
   if (sgn(x.coefficient) == 0) return ToDouble(x.rational);
-  mpf_class root(x.radicand, kConversionPrecision);
-  mpf_sqrt(root.get_mpf_t(), root.get_mpf_t());
-  mpf_class term(x.coefficient, kConversionPrecision);
-  term *= root;
-  mpf_class result(x.rational, kConversionPrecision);
-  if (sgn(x.rational) * sgn(x.coefficient) >= 0) {
-    result += term;
-    return NearestDouble(result);
-  }
-  // Parts of opposite sign may cancel to far fewer digits than they carry; the conjugate
-  // p + q√r = (p² - q²r) / (p - q√r) divides an exact difference by a sum that does not cancel.
-  const mpq_class difference =
-      x.rational * x.rational - x.coefficient * x.coefficient * mpq_class(x.radicand);
-  result -= term;
-  mpf_class quotient(difference, kConversionPrecision);
-  quotient /= result;
-  return NearestDouble(quotient);
+  return NearestDouble(Approximation(x));
+}
+
+std::u16string FormatRounded(const mpq_class& x) {
+  return FormatRoundedSurd({x, 0, 1});
+}
+
+std::u16string FormatRounded(const QuadraticSurd& x) {
+  return FormatRoundedSurd(x);
+}
+
+std::optional<std::u16string> RoundedTyped(std::u16string_view typed) {
+  const auto value = ExactFromText(typed);
+  if (value) return FormatRounded(*value);
+  if (value.error() == ExactError::kNotANumber) return std::nullopt;
+  const auto nearest = ParseNumber(typed);
+  if (!nearest) return std::nullopt;
+  return FormatNumber(*nearest);
 }
 
 ExactText ExactValueText(const mpq_class& x) {
@@ -314,56 +448,61 @@ ExactText ExactValueText(const QuadraticSurd& x) {
   return Limited(FormatExact(x));
 }
 
-ExactText ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor) {
+ExactValue ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor) {
   const auto values = ReadAll<2>({x, y});
   if (!values) return Unexpected<NoExactText>{values.error()};
-  return ExactValueText((*values)[0] * (*values)[1] * factor);
+  return QuadraticSurd{(*values)[0] * (*values)[1] * factor, 0, 1};
 }
 
-ExactText ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
-                        const mpq_class& factor) {
+ExactValue ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
+                         const mpq_class& factor) {
   const auto values = ReadAll<2>({dividend, divisor});
   if (!values) return Unexpected<NoExactText>{values.error()};
   if (sgn((*values)[1]) == 0) return Undefined();
-  return ExactValueText((*values)[0] / (*values)[1] * factor);
+  return QuadraticSurd{(*values)[0] / (*values)[1] * factor, 0, 1};
 }
 
-ExactText ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg) {
+ExactValue ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg) {
   const auto values = ReadAll<2>({leg, otherLeg});
   if (!values) return Unexpected<NoExactText>{values.error()};
   const auto& [a, b] = *values;
-  return ExactValueText(ExactSquareRoot(a * a + b * b));
+  return ExactSquareRoot(a * a + b * b);
 }
 
-ExactText ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse) {
+ExactValue ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse) {
   const auto values = ReadAll<2>({leg, hypotenuse});
   if (!values) return Unexpected<NoExactText>{values.error()};
   const auto& [b, c] = *values;
   const mpq_class square = c * c - b * b;
   if (sgn(square) < 0) return Undefined();
-  return ExactValueText(ExactSquareRoot(square));
+  return ExactSquareRoot(square);
 }
 
-ExactText ExactQuadraticRoots(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
+                                                          std::u16string_view b,
+                                                          std::u16string_view c) {
   const auto values = ReadAll<3>({a, b, c});
   if (!values) return Unexpected<NoExactText>{values.error()};
   const mpq_class& quadratic = (*values)[0];
   if (sgn(quadratic) == 0) return Undefined();
   const mpq_class minusB = -(*values)[1];
   const mpq_class twoA = 2 * quadratic;
-  const mpq_class discriminant = minusB * minusB - 4 * quadratic * (*values)[2];
-  if (sgn(discriminant) < 0) return std::u16string(u"没有实数根");
-  if (sgn(discriminant) == 0) {
-    const ExactText root = ExactValueText(mpq_class(minusB / twoA));
-    if (!root) return Unexpected<NoExactText>{root.error()};
-    return u"x=" + *root;
-  }
-  const QuadraticSurd root = ExactSquareRoot(discriminant);
-  const ExactText first = ExactValueText(RootOver(minusB, root, twoA));
-  const ExactText second = ExactValueText(RootOver(minusB, Negated(root), twoA));
-  for (const ExactText* text : {&first, &second}) {
-    if (!*text) return Unexpected<NoExactText>{text->error()};
-  }
+  QuadraticRoots roots{
+      .discriminant = minusB * minusB - 4 * quadratic * (*values)[2], .first = {}, .second = {}};
+  if (sgn(roots.discriminant) < 0) return roots;
+  const QuadraticSurd root = ExactSquareRoot(roots.discriminant);
+  roots.first = RootOver(minusB, root, twoA);
+  roots.second = RootOver(minusB, Negated(root), twoA);
+  return roots;
+}
+
+ExactText QuadraticRootsText(const QuadraticRoots& roots) {
+  if (sgn(roots.discriminant) < 0) return std::u16string(u"没有实数根");
+  const ExactText first = ExactValueText(roots.first);
+  if (!first) return first;
+  if (sgn(roots.discriminant) == 0) return u"x=" + *first;
+  const ExactText second = ExactValueText(roots.second);
+  if (!second) return second;
   return u"x=" + *first + u"或x=" + *second;
 }
 
@@ -384,7 +523,7 @@ ExactText ExactRange(std::span<const DataEntry> entries) {
   std::optional<mpq_class> largest;
   std::optional<mpq_class> smallest;
   for (const DataEntry& entry : entries) {
-    const ExactValue value = Read(entry.value);
+    const TypedValue value = Read(entry.value);
     if (!value) return Unexpected<NoExactText>{value.error()};
     if (!largest || *value > *largest) largest = *value;
     if (!smallest || *value < *smallest) smallest = *value;

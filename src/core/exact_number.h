@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,22 +80,49 @@ using ExactText = Expected<std::u16string, NoExactText>;
 ExactText ExactValueText(const mpq_class& x);
 ExactText ExactValueText(const QuadraticSurd& x);
 
+// An exact answer, or why there is none to write.
+using ExactValue = Expected<QuadraticSurd, NoExactText>;
+
+// The decimal a student copies: x correctly rounded to 15 significant digits (a tie, which only
+// a rational can meet, away from zero, as 四舍五入 does), in FormatNumber's format. Where the
+// double nearest to x already rounds correctly this is FormatNumber's text; where it does not
+// (0.0249999999999998 for 1/40 computed in doubles) this is the right one. Beyond the range of a
+// double the exponent simply grows: "1.4142135623731E-200".
+std::u16string FormatRounded(const mpq_class& x);
+std::u16string FormatRounded(const QuadraticSurd& x);
+
+// A typed number as the worked solution repeats it: its exact value rounded as above, or, for a
+// number too long to read exactly, FormatNumber of its double; nullopt when it is not a number.
+std::optional<std::u16string> RoundedTyped(std::u16string_view typed);
+
 // The three-quantity formulas, from the typed texts: x·y·factor and dividend ÷ divisor ·
 // factor. The buoyancy formulas take g = 10 as the factor (f = vpg) or 1/10 (v = f/g/p).
-ExactText ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor = 1);
-ExactText ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
-                        const mpq_class& factor = 1);
+ExactValue ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor = 1);
+ExactValue ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
+                         const mpq_class& factor = 1);
 
 // The Pythagorean theorem: the hypotenuse √(a²+b²) and a leg √(c²-b²), simplified (√41,
 // 2√10, 5). A hypotenuse shorter than the leg is kUndefined.
-ExactText ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg);
-ExactText ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse);
+ExactValue ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg);
+ExactValue ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse);
 
-// The real roots of ax²+bx+c=0 (a ≠ 0) as the worked solution names them:
-// "x=(3+√5)/2或x=(3-√5)/2", the first from (-b+√D)/2a and the second from (-b-√D)/2a, each in
-// lowest terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for
-// a double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
-ExactText ExactQuadraticRoots(std::u16string_view a, std::u16string_view b, std::u16string_view c);
+// The real roots of ax²+bx+c=0 (a ≠ 0): the sign of D = b²-4ac and, where D ≥ 0, the first
+// root (-b+√D)/2a and the second (-b-√D)/2a, equal when D = 0.
+struct QuadraticRoots {
+  mpq_class discriminant;
+  QuadraticSurd first;
+  QuadraticSurd second;
+};
+
+// kUndefined when a is 0 or a text is not a number; kTooLong when one is too large to read.
+Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
+                                                          std::u16string_view b,
+                                                          std::u16string_view c);
+
+// The roots as the worked solution names them: "x=(3+√5)/2或x=(3-√5)/2", each in lowest
+// terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for a
+// double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
+ExactText QuadraticRootsText(const QuadraticRoots& roots);
 
 // One insert of the data-analysis table, as typed.
 struct DataEntry {

@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "number_text.h"
@@ -15,21 +16,20 @@ const Quantity& QuantityOf(const SolverTable& table, QuantityId id) {
 }
 
 // "p=5kg/m^3": a quantity's letter, its value and its unit.
-std::u16string Statement(const Quantity& quantity, double value) {
-  return Concat({quantity.letter, u"=", FormatNumber(value), quantity.unit});
+std::u16string Statement(const Quantity& quantity, std::u16string_view value) {
+  return Concat({quantity.letter, u"=", value, quantity.unit});
 }
 
 std::vector<std::u16string> WorkedSolution(const SolverTable& table,
                                            const SolveOperation& operation,
-                                           const std::array<Operand, 2>& inputs, double result) {
-  const auto valueOf = [&](QuantityId id) {
-    return id == operation.inputs[0] ? inputs[0].value() : inputs[1].value();
+                                           const InputTexts& inputs, std::u16string_view result) {
+  const auto given = [&](QuantityId id) {
+    // Every given was read as a number before the solution is written.
+    return Statement(QuantityOf(table, id), RoundedTyped(inputs.Text(id)).value_or(u""));
   };
   std::vector<std::u16string> lines;
   if (!operation.given[0].empty()) {
-    lines.push_back(Concat(
-        {kGiven, Statement(QuantityOf(table, operation.given[0]), valueOf(operation.given[0])),
-         u",", Statement(QuantityOf(table, operation.given[1]), valueOf(operation.given[1]))}));
+    lines.push_back(Concat({kGiven, given(operation.given[0]), u",", given(operation.given[1])}));
   }
   lines.push_back(Concat({kBecause, operation.premise}));
   lines.push_back(Concat({kTherefore, Statement(QuantityOf(table, operation.target), result)}));
@@ -108,15 +108,23 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
   }
   const Operand result = operation.formula(values[0], values[1]);
   if (!result.ok()) return Unexpected<Failure>{result.failure()};
-  const ExactText exact =
+  const ExactValue exact =
       operation.exact(inputs.Text(operation.inputs[0]), inputs.Text(operation.inputs[1]));
+  // The decimal is the exact answer rounded; the double computation above decides only the
+  // failures, and stands in where the inputs are too long to read exactly.
+  const double nearest = exact ? ToDouble(*exact) : result.value();
+  const double value = std::isfinite(nearest) ? nearest : result.value();
+  const std::u16string valueText = exact ? FormatRounded(*exact) : FormatNumber(value);
+  const ExactText exactText = exact ? ExactValueText(*exact) : ExactText(Unexpected{exact.error()});
   return Solution{.found = operation.target,
-                  .value = result.value(),
-                  .valueText = FormatNumber(result.value()),
-                  .lines = WorkedSolution(table, operation, values, result.value()),
+                  .value = value,
+                  .valueText = valueText,
+                  .lines = WorkedSolution(table, operation, inputs, valueText),
                   .appends = false,
-                  .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exact),
-                  .figure = FigureOf(table, operation, values, result.value(), exact)};
+                  .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exactText),
+                  .notes = {},
+                  .problem = {},
+                  .figure = FigureOf(table, operation, values, value, exactText)};
 }
 
 Outcome SolverCalculator::Run(std::string_view command, const InputTexts& inputs) {

@@ -20,7 +20,7 @@ struct Quantity {
 using Formula = Operand (*)(const Operand& first, const Operand& second);
 
 // The exact answer of an operation from its two typed inputs, in the order they are read.
-using ExactFormula = ExactText (*)(std::u16string_view first, std::u16string_view second);
+using ExactFormula = ExactValue (*)(std::u16string_view first, std::u16string_view second);
 
 // Finds one quantity from two others and writes the worked solution.
 struct SolveOperation {

@@ -21,6 +21,14 @@ std::u16string Shown(const ExactText& text) {
   return std::u16string(text.error() == NoExactText::kTooLong ? kTooLong : kUndefined);
 }
 
+std::u16string Shown(const ExactValue& value) {
+  return Shown(value ? ExactValueText(*value) : ExactText(Unexpected{value.error()}));
+}
+
+std::u16string Shown(const Expected<QuadraticRoots, NoExactText>& roots) {
+  return Shown(roots ? QuadraticRootsText(*roots) : ExactText(Unexpected{roots.error()}));
+}
+
 mpq_class Exact(std::u16string_view typed) {
   const auto value = ExactFromText(typed);
   EXPECT_TRUE(value.has_value()) << ::testing::PrintToString(std::u16string(typed));

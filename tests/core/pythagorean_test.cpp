@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         Solve{{{"legBc", u"3"}, {"hypotenuseAb", u"5"}}, 0, "legAc", u"4", u"∵∠c=90°\r\n∴ac=4"},
         Solve{{{"legAc", u"3"}, {"hypotenuseAb", u"5"}}, 0, "legBc", u"4", u"∵∠c=90°\r\n∴bc=4"},
         // a hypotenuse equal to the leg leaves nothing for the other leg
-        // qiuc rounds both squares (unrounded: ...547); qiua rounds neither (rounded: ...775)
+        // the exact √0.5 = 0.70710678118654752… and √0.12 = 0.34641016151377545…, rounded
+        // (computed in doubles they came out ...547 and ...776)
         Solve{{{"legAc", u"0.1"}, {"legBc", u"0.7"}},
               0,
               "hypotenuseAb",
@@ -37,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         Solve{{{"legBc", u"0.2"}, {"hypotenuseAb", u"0.4"}},
               0,
               "legAc",
-              u"0.346410161513776",
-              u"∵∠c=90°\r\n∴ac=0.346410161513776"}));
+              u"0.346410161513775",
+              u"∵∠c=90°\r\n∴ac=0.346410161513775"}));
 
 class PythagoreanRefuses : public ::testing::TestWithParam<Refuse> {};
 

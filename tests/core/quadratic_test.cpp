@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         Equation{u"3", u"-7", u"-1e-9",
                  u"∵a=3,b=-7,c=-1E-09\r\n∴b^2-4ac>0\r\n∴解得：x=2.33333333347619或x=-1."
                  u"42857142848397E-10"},
-        // where they cancel less, both roots come from the textbook formula as always
+        // (3 ± √8.996)/2 = 2.99966662962139689… and 0.00033337037860310999…, rounded
         Equation{u"1", u"-3", u"0.001",
-                 u"∵a=1,b=-3,c=0.001\r\n∴b^2-4ac>0\r\n∴解得：x=2.99966662962139或x=0."
-                 u"000333370378603037"}));
+                 u"∵a=1,b=-3,c=0.001\r\n∴b^2-4ac>0\r\n∴解得：x=2.9996666296214或x=0."
+                 u"00033337037860311"}));
 
 struct Refusal {
   std::u16string a, b, c;

@@ -20,9 +20,8 @@ constexpr SolveOperation kSum{
     .target = "A",
     .inputs = {"C", "B"},
     .formula = [](const Operand& c, const Operand& b) { return b + c; },
-    // the exact texts as typed, to show which inputs reach the exact formula in which order
-    .exact = [](std::u16string_view c, std::u16string_view b) -> ExactText {
-      return Concat({b, u"+", c});
+    .exact = [](std::u16string_view c, std::u16string_view b) -> ExactValue {
+      return QuadraticSurd{*ExactFromText(b) + *ExactFromText(c), 0, 1};
     },
     .given = {"B", "C"},
     .premise = u"a=b+c",
@@ -32,7 +31,7 @@ constexpr SolveOperation kDifferenceOrSum{
     .target = "B",
     .inputs = {"A", "C"},
     .formula = [](const Operand& a, const Operand& c) { return a - c; },
-    .exact = [](std::u16string_view, std::u16string_view) -> ExactText {
+    .exact = [](std::u16string_view, std::u16string_view) -> ExactValue {
       return Unexpected<NoExactText>{NoExactText::kTooLong};
     },
     .given = {"A", "C"},
@@ -44,7 +43,7 @@ constexpr SolveOperation kOneTest{
     .target = "C",
     .inputs = {"A", "B"},
     .formula = [](const Operand& a, const Operand& b) { return a - b; },
-    .exact = [](std::u16string_view, std::u16string_view) -> ExactText {
+    .exact = [](std::u16string_view, std::u16string_view) -> ExactValue {
       return Unexpected<NoExactText>{NoExactText::kUndefined};
     },
     .given = {},
@@ -131,7 +130,7 @@ TEST(Calculators, AreFoundByTheirId) {
 
 TEST(Solver, ExactLineNamesTheFoundQuantity) {
   const auto sum = RunOperation(kTable, kSum, FakeFields{{"B", u"2"}, {"C", u"3.0"}});
-  EXPECT_EQ(sum->exactLine, u"精确值：a=2+3.0");
+  EXPECT_EQ(sum->exactLine, u"精确值：a=5");
   const auto difference =
       RunOperation(kTable, kDifferenceOrSum, FakeFields{{"A", u"5"}, {"C", u"3"}});
   EXPECT_EQ(difference->exactLine, u"精确值：（过长，从略）");

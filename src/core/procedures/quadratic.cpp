@@ -57,6 +57,19 @@ Expected<std::vector<std::u16string>, Failure> RootLines(const Operand& a, const
                                              u"或x=", FormatNumber(smaller.value())})};
 }
 
+// The root lines from the exact roots, which also decide the case: doubles can round a tiny
+// discriminant to 0 (coefficients 1e-200, -3e-200, 2e-200) or lose digits of a root.
+std::vector<std::u16string> ExactRootLines(const QuadraticRoots& roots) {
+  const int sign = sgn(roots.discriminant);
+  if (sign < 0) {
+    return {Concat({kTherefore, u"b^2-4ac<0"}), Concat({kTherefore, u"方程无解"})};
+  }
+  if (sign == 0) return {Concat({kTherefore, u"解得：x=", FormatRounded(roots.first)})};
+  return {Concat({kTherefore, u"b^2-4ac>0"}),
+          Concat({kTherefore, u"解得：x=", FormatRounded(roots.first), u"或x=",
+                  FormatRounded(roots.second)})};
+}
+
 }  // namespace
 
 Outcome SolveQuadratic(const InputTexts& inputs) {
@@ -74,18 +87,25 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   const auto& [a, b, c] = values;
   // Every root formula divides by 2a.
   if (a.value() == 0) return Unexpected<Failure>{{kZeroQuadraticCoefficient, a.source()}};
+  // The computation in doubles decides what fails; the exact roots, where the coefficients can
+  // be read exactly, give what is written.
   const Operand discriminant = Square(b) - (4 * a) * c;
   if (!discriminant.ok()) return Unexpected<Failure>{discriminant.failure()};
   auto roots = RootLines(a, b, c, discriminant);
   if (!roots) return Unexpected<Failure>{roots.error()};
+  const std::array<std::u16string, 3> typed{inputs.Text(kCoefficients[0]),
+                                            inputs.Text(kCoefficients[1]),
+                                            inputs.Text(kCoefficients[2])};
+  const auto exactRoots = ExactQuadraticRoots(typed[0], typed[1], typed[2]);
+  const auto given = [&typed](std::size_t i) { return RoundedTyped(typed[i]).value_or(u""); };
   Solution solution;
   solution.exactLine = ExactLine(
-      u"", ExactQuadraticRoots(inputs.Text(kCoefficients[0]), inputs.Text(kCoefficients[1]),
-                               inputs.Text(kCoefficients[2])));
+      u"", exactRoots ? QuadraticRootsText(*exactRoots) : ExactText(Unexpected{exactRoots.error()}));
   solution.figure = ParabolaFigure(a.value(), b.value(), c.value());
-  solution.lines.push_back(Concat({kBecause, u"a=", FormatNumber(a.value()), u",b=",
-                                   FormatNumber(b.value()), u",c=", FormatNumber(c.value())}));
-  solution.lines.insert(solution.lines.end(), roots->begin(), roots->end());
+  solution.lines.push_back(
+      Concat({kBecause, u"a=", given(0), u",b=", given(1), u",c=", given(2)}));
+  const std::vector<std::u16string> rootLines = exactRoots ? ExactRootLines(*exactRoots) : *roots;
+  solution.lines.insert(solution.lines.end(), rootLines.begin(), rootLines.end());
   return solution;
 }
 
