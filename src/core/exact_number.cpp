@@ -144,8 +144,9 @@ struct IntegerSurd {
 IntegerSurd OverCommonDenominator(const QuadraticSurd& x) {
   if (sgn(x.coefficient) == 0 || mpz_perfect_square_p(x.radicand.get_mpz_t()) != 0) {
     // A perfect square under the root is folded into the rational part.
-    const mpq_class value =
-        sgn(x.coefficient) == 0 ? x.rational : mpq_class(x.rational + x.coefficient * sqrt(x.radicand));
+    const mpq_class value = sgn(x.coefficient) == 0
+                                ? x.rational
+                                : mpq_class(x.rational + x.coefficient * sqrt(x.radicand));
     return {value.get_num(), 0, 1, value.get_den()};
   }
   mpz_class common;

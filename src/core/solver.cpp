@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "number_text.h"
@@ -34,6 +35,48 @@ std::vector<std::u16string> WorkedSolution(const SolverTable& table,
   lines.push_back(Concat({kBecause, operation.premise}));
   lines.push_back(Concat({kTherefore, Statement(QuantityOf(table, operation.target), result)}));
   return lines;
+}
+
+// "注意：质量为负数，不合实际" for each quantity, given or found, that cannot be negative and is.
+void WarnOfNegatives(const SolverTable& table, std::span<const QuantityId> quantities,
+                     const std::function<double(QuantityId)>& valueOf,
+                     std::vector<std::u16string>& notes) {
+  for (const QuantityId id : quantities) {
+    const Quantity& quantity = QuantityOf(table, id);
+    if (quantity.cannotBeNegative && valueOf(id) < 0) {
+      notes.push_back(Concat({u"注意：", quantity.name, u"为负数，不合实际"}));
+    }
+  }
+}
+
+// "密度 质量 体积：m=10kg，v=2m^3，求p".
+std::u16string Problem(const SolverTable& table, const SolveOperation& operation,
+                       const InputTexts& inputs) {
+  const bool listsGivens = !operation.given[0].empty();
+  std::u16string problem = Concat({table.name, u"："});
+  for (const QuantityId id : listsGivens ? operation.given : operation.inputs) {
+    const Quantity& quantity = QuantityOf(table, id);
+    problem += Concat(
+        {quantity.letter, u"=", RoundedTyped(inputs.Text(id)).value_or(u""), quantity.unit, u"，"});
+  }
+  return Concat({problem, u"求", QuantityOf(table, operation.target).letter});
+}
+
+// The row's own formula checked against boxes that are all filled: "按p=m/v，m/v=2.5，与所填的
+// p=5不一致". Nothing when a box holds no number or the formula has no value.
+std::optional<std::u16string> Agreement(const SolverTable& table, const SolveOperation& operation,
+                                        const InputTexts& inputs) {
+  const ExactValue computed =
+      operation.exact(inputs.Text(operation.inputs[0]), inputs.Text(operation.inputs[1]));
+  const std::optional<std::u16string> filled = RoundedTyped(inputs.Text(operation.target));
+  if (!computed || !filled) return std::nullopt;
+  const std::u16string_view formula =
+      operation.checkedFormula.empty() ? operation.premise : operation.checkedFormula;
+  const std::size_t equals = formula.find(u'=');
+  const std::u16string_view letter = QuantityOf(table, operation.target).letter;
+  const std::u16string rounded = FormatRounded(*computed);
+  return Concat({u"按", formula, u"，", formula.substr(equals + 1), u"=", rounded, u"，与所填的",
+                 letter, u"=", *filled, rounded == *filled ? u"一致" : u"不一致"});
 }
 
 // The row whose operations include this one; a fallback belongs to the row of its own formula.
@@ -88,7 +131,12 @@ Outcome ComputeRow(const SolverTable& table, const SolverRow& row, const InputTe
       return RunOperation(table, *operation, inputs);
     }
   }
-  return Solution{};
+  Solution allFilled;
+  allFilled.notes.emplace_back(u"每个框都已填写：请清空要求的量再运算");
+  if (auto agreement = Agreement(table, *row.dispatch.front(), inputs)) {
+    allFilled.notes.push_back(std::move(*agreement));
+  }
+  return allFilled;
 }
 
 Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
@@ -116,14 +164,25 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
   const double value = std::isfinite(nearest) ? nearest : result.value();
   const std::u16string valueText = exact ? FormatRounded(*exact) : FormatNumber(value);
   const ExactText exactText = exact ? ExactValueText(*exact) : ExactText(Unexpected{exact.error()});
+  std::vector<std::u16string> notes(table.assumptions.begin(), table.assumptions.end());
+  const std::array<QuantityId, 3> quantities{operation.inputs[0], operation.inputs[1],
+                                             operation.target};
+  WarnOfNegatives(
+      table, quantities,
+      [&](QuantityId id) {
+        return id == operation.target      ? value
+               : id == operation.inputs[0] ? values[0].value()
+                                           : values[1].value();
+      },
+      notes);
   return Solution{.found = operation.target,
                   .value = value,
                   .valueText = valueText,
                   .lines = WorkedSolution(table, operation, inputs, valueText),
                   .appends = false,
                   .exactLine = ExactLine(QuantityOf(table, operation.target).letter, exactText),
-                  .notes = {},
-                  .problem = {},
+                  .notes = std::move(notes),
+                  .problem = Problem(table, operation, inputs),
                   .figure = FigureOf(table, operation, values, value, exactText)};
 }
 

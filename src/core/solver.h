@@ -9,11 +9,14 @@
 
 namespace qingyan {
 
-// A quantity of a solver table with its letter in solution texts and its unit.
+// A quantity of a solver table with its letter in solution texts, its unit, its name as a
+// note names it, and whether a negative value of it is no real one (a mass, a length, a time).
 struct Quantity {
   QuantityId id;
   std::u16string_view letter;
   std::u16string_view unit;
+  std::u16string_view name;
+  bool cannotBeNegative;
 };
 
 // The arithmetic of an operation, applied to its two inputs in the order they are read.
@@ -33,6 +36,8 @@ struct SolveOperation {
   std::array<QuantityId, 2> given;
   // What follows "∵": the formula used, such as "p=m/v".
   std::u16string_view premise;
+  // The formula the panel checks filled boxes against, where the premise is none ("∠c=90°").
+  std::u16string_view checkedFormula = {};
   // Inputs tested for blanks, in this order, where it differs from the inputs; an empty id is
   // not tested.
   std::array<QuantityId, 2> tested = {};
@@ -82,12 +87,17 @@ Figure DrawProportionality(const RowValues* solved) {
 
 // A calculator whose rows each link three quantities by one formula.
 struct SolverTable {
+  // The window's name, heading the problem on the homework sheet: "密度 质量 体积".
+  std::u16string_view name;
   std::span<const Quantity> quantities;
   std::span<const SolverRow> rows;
+  // Said in the panel after every solve: what the formulas assume ("g取10N/kg").
+  std::span<const std::u16string_view> assumptions = {};
 };
 
-// The command of a row: the operation bound to the first blank quantity, or an empty solution
-// when none is blank.
+// The command of a row: the operation bound to the first blank quantity. When none is blank it
+// changes no box and only says so in the panel, with whether the filled values agree with the
+// row's formula.
 Outcome ComputeRow(const SolverTable& table, const SolverRow& row, const InputTexts& inputs);
 
 // Tests, reads and computes: the target's value and the worked solution, or the first failure.

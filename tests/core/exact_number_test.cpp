@@ -383,5 +383,88 @@ TEST(ExactDataAnalysis, WeightedMeanAndRangeOfTheTypedEntries) {
   EXPECT_EQ(Shown(ExactRange(unreadable)), kTooLong);
 }
 
+// An exact value and its decimal: the exact value rounded to 15 significant digits, checked
+// digit by digit with Python's decimal module at 60 digits.
+struct RoundedCase {
+  QuadraticSurd value;
+  std::u16string_view text;
+  friend void PrintTo(const RoundedCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(std::u16string(c.text));
+  }
+};
+
+class FormatRoundedWrites : public ::testing::TestWithParam<RoundedCase> {};
+
+TEST_P(FormatRoundedWrites, TheExactValueCorrectlyRounded) {
+  EXPECT_EQ(FormatRounded(GetParam().value), GetParam().text);
+}
+
+QuadraticSurd Rational(long numerator, long denominator) {
+  return {mpq_class(numerator, denominator), 0, 1};
+}
+
+QuadraticSurd Typed(std::u16string_view text) {
+  return {Exact(text), 0, 1};
+}
+
+// p/s + q/s·√r
+QuadraticSurd Surd(long p, long q, long r, long s) {
+  return {mpq_class(p, s), mpq_class(q, s), r};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rationals, FormatRoundedWrites,
+    ::testing::Values(
+        // the variance of 9.8, 9.9, 10.1, 10.2 and of 9.9, 10, 10.1, which doubles wrote
+        // 0.0249999999999998 and 0.00666666666666662
+        RoundedCase{Rational(1, 40), u"0.025"},
+        RoundedCase{Rational(1, 150), u"0.00666666666666667"},
+        RoundedCase{Rational(1, 3), u"0.333333333333333"},
+        RoundedCase{Rational(-2, 3), u"-0.666666666666667"}, RoundedCase{Rational(0, 1), u"0"},
+        RoundedCase{Rational(100, 1), u"100"}, RoundedCase{Rational(-5, 2), u"-2.5"},
+        // a tie goes away from zero, as 四舍五入 does
+        RoundedCase{Typed(u"0.1234567890123445"), u"0.123456789012345"},
+        RoundedCase{Typed(u"-0.1234567890123445"), u"-0.123456789012345"},
+        RoundedCase{Typed(u"0.12345678901234449999"), u"0.123456789012344"},
+        // rounding carries into a new leading digit
+        RoundedCase{Typed(u"9.9999999999999995"), u"10"},
+        RoundedCase{Typed(u"999999999999999.5"), u"1E+15"},
+        RoundedCase{Typed(u"999999999999999"), u"999999999999999"},
+        // printf's %G switches to the exponent form below 1E-04 and from 1E+15
+        RoundedCase{Typed(u"0.0001"), u"0.0001"}, RoundedCase{Typed(u"0.00001"), u"1E-05"},
+        RoundedCase{Typed(u"123456789012345678"), u"1.23456789012346E+17"},
+        RoundedCase{Typed(u"-1.5e-300"), u"-1.5E-300"},
+        // beyond the range of a double the exponent simply grows
+        RoundedCase{Typed(u"2.5e-400"), u"2.5E-400"}, RoundedCase{Typed(u"1e400"), u"1E+400"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Surds, FormatRoundedWrites,
+    ::testing::Values(
+        // √2 = 1.41421356237309504…, which doubles wrote 1.41421356237309 and -1.4142135623731
+        RoundedCase{Surd(0, 1, 2, 1), u"1.4142135623731"},
+        RoundedCase{Surd(0, -1, 2, 1), u"-1.4142135623731"},
+        RoundedCase{Surd(3, 1, 5, 2), u"2.61803398874989"},    // 2.61803398874989484…
+        RoundedCase{Surd(3, -1, 5, 2), u"0.381966011250105"},  // 0.38196601125010515…
+        RoundedCase{Surd(0, 2, 10, 1), u"6.32455532033676"},   // 6.32455532033675866…
+        // x²-2x-1000=0: 1 ± √1001 = 32.63858403911274914… and -30.63858403911274914…
+        RoundedCase{Surd(1, 1, 1001, 1), u"32.6385840391127"},
+        RoundedCase{Surd(1, -1, 1001, 1), u"-30.6385840391127"},
+        // x²+10001x+8=0: the parts cancel to -0.00079992007198001415…
+        RoundedCase{Surd(-10001, 1, 100019969, 2), u"-0.000799920071980014"},
+        RoundedCase{Surd(-10001, -1, 100019969, 2), u"-10000.9992000799"},
+        // √10/20 = 0.15811388300841896…, the deviation of 9.8, 9.9, 10.1, 10.2
+        RoundedCase{{0, mpq_class(1, 20), 10}, u"0.158113883008419"},
+        // a perfect square under the root is a rational: (1 + 3·√4)/7 = 1
+        RoundedCase{Surd(1, 3, 4, 7), u"1"},
+        // √2·10⁻²⁰⁰, the hypotenuse of legs 1e-200 and 1e-200
+        RoundedCase{{0, Exact(u"1e-200"), 2}, u"1.4142135623731E-200"}));
+
+TEST(RoundedTyped, RepeatsATypedNumberRoundedAndRefusesText) {
+  EXPECT_EQ(RoundedTyped(u"３．５"), u"3.5");
+  EXPECT_EQ(RoundedTyped(u"0.30000000000000004"), u"0.3");
+  EXPECT_EQ(RoundedTyped(u"1e-99999999"), u"0");  // too long to read exactly: its double
+  EXPECT_EQ(RoundedTyped(u"abc"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace qingyan

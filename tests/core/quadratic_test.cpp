@@ -60,7 +60,51 @@ INSTANTIATE_TEST_SUITE_P(
         // (3 ± √8.996)/2 = 2.99966662962139689… and 0.00033337037860310999…, rounded
         Equation{u"1", u"-3", u"0.001",
                  u"∵a=1,b=-3,c=0.001\r\n∴b^2-4ac>0\r\n∴解得：x=2.9996666296214或x=0."
-                 u"00033337037860311"}));
+                 u"00033337037860311"},
+        // ±√2 = ±1.41421356237309504…, which doubles wrote 1.41421356237309 and -1.4142135623731
+        Equation{u"1", u"0", u"-2",
+                 u"∵a=1,b=0,c=-2\r\n∴b^2-4ac>0\r\n∴解得：x=1.4142135623731或x=-1.4142135623731"},
+        // 1 ± √1001 = 32.63858403911274914… and -30.63858403911274914…
+        Equation{u"1", u"-2", u"-1000",
+                 u"∵a=1,b=-2,c=-1000\r\n∴b^2-4ac>0\r\n∴解得：x=32.6385840391127或x=-30."
+                 u"6385840391127"},
+        // (-10001 ± √100019969)/2 = -0.00079992007198001415… and -10000.99920007992801…
+        Equation{u"1", u"10001", u"8",
+                 u"∵a=1,b=10001,c=8\r\n∴b^2-4ac>0\r\n∴解得：x=-0.000799920071980014或x=-10000."
+                 u"9992000799"},
+        // D = 10⁻⁴⁰⁰, which doubles round to 0 and took for a double root x=1.5
+        Equation{u"1e-200", u"-3e-200", u"2e-200",
+                 u"∵a=1E-200,b=-3E-200,c=2E-200\r\n∴b^2-4ac>0\r\n∴解得：x=2或x=1"}));
+
+struct Panel {
+  std::u16string a, b, c;
+  std::u16string_view problem;
+  std::u16string_view note;
+};
+
+TEST(Quadratic, ThePanelStatesTheEquationAndTheCaseOfTheDiscriminant) {
+  for (const Panel& p : {
+           Panel{u"1", u"-3", u"1", u"一元二次方程：x²-3x+1=0",
+                 u"Δ=b²-4ac=5>0，方程有两个不相等的实数根"},
+           Panel{u"3", u"-2", u"-1", u"一元二次方程：3x²-2x-1=0",
+                 u"Δ=b²-4ac=16>0，方程有两个不相等的实数根"},
+           Panel{u"1", u"2", u"1", u"一元二次方程：x²+2x+1=0",
+                 u"Δ=b²-4ac=0，方程有两个相等的实数根x₁=x₂=-1"},
+           Panel{u"4", u"-4", u"1", u"一元二次方程：4x²-4x+1=0",
+                 u"Δ=b²-4ac=0，方程有两个相等的实数根x₁=x₂=0.5"},
+           Panel{u"1", u"0", u"1", u"一元二次方程：x²+1=0", u"Δ=b²-4ac=-4<0，方程没有实数根"},
+           Panel{u"-1", u"1", u"0", u"一元二次方程：-x²+x=0",
+                 u"Δ=b²-4ac=1>0，方程有两个不相等的实数根"},
+           Panel{u"0.5", u"-1", u"-2.50", u"一元二次方程：0.5x²-x-2.5=0",
+                 u"Δ=b²-4ac=6>0，方程有两个不相等的实数根"},
+       }) {
+    const auto solved = SolveQuadratic(FakeFields{
+        {"quadraticCoefficient", p.a}, {"linearCoefficient", p.b}, {"constantTerm", p.c}});
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->problem, p.problem);
+    EXPECT_EQ(solved->notes, std::vector<std::u16string>{std::u16string(p.note)});
+  }
+}
 
 struct Refusal {
   std::u16string a, b, c;

@@ -14,14 +14,18 @@ using testing::FakeFields;
 // A small calculator of a = b + c that exercises every feature of the table: a fallback on a
 // blank input, an operation testing one input only, tests in another order than the reads, and
 // a solution without a given line.
-constexpr Quantity kQuantities[] = {{"A", u"a", u"u"}, {"B", u"b", u"u"}, {"C", u"c", u""}};
+constexpr Quantity kQuantities[] = {
+    {"A", u"a", u"u", u"甲", false}, {"B", u"b", u"u", u"乙", true}, {"C", u"c", u"", u"丙", true}};
 
 constexpr SolveOperation kSum{
     .target = "A",
     .inputs = {"C", "B"},
     .formula = [](const Operand& c, const Operand& b) { return b + c; },
     .exact = [](std::u16string_view c, std::u16string_view b) -> ExactValue {
-      return QuadraticSurd{*ExactFromText(b) + *ExactFromText(c), 0, 1};
+      const auto exactB = ExactFromText(b);
+      const auto exactC = ExactFromText(c);
+      if (!exactB || !exactC) return Unexpected<NoExactText>{NoExactText::kUndefined};
+      return QuadraticSurd{*exactB + *exactC, 0, 1};
     },
     .given = {"B", "C"},
     .premise = u"a=b+c",
@@ -52,7 +56,8 @@ constexpr SolveOperation kOneTest{
 };
 
 constexpr SolverRow kRows[] = {{"go", {&kSum, &kDifferenceOrSum, &kOneTest}, nullptr}};
-constexpr SolverTable kTable{kQuantities, kRows};
+constexpr std::u16string_view kAssumptions[] = {u"c取整数"};
+constexpr SolverTable kTable{u"加法", kQuantities, kRows, kAssumptions};
 
 TEST(Solver, TheFirstBlankBoxWinsAndLaterBoxesAreNotRead) {
   FakeFields fields{{"A", u""}, {"B", u"2"}, {"C", u"3"}};
@@ -67,12 +72,53 @@ TEST(Solver, TheFirstBlankBoxWinsAndLaterBoxesAreNotRead) {
   EXPECT_EQ(secondBlank.errors[0], (Failure{u"只能有一个空值！", "C"}));
 }
 
-TEST(Solver, NoBlankBoxDoesNothing) {
+TEST(Solver, NoBlankBoxChangesNoBoxAndSaysSo) {
   FakeFields fields{{"A", u"1"}, {"B", u"x"}, {"C", u"y"}, {"solution", u"kept"}};
   const auto before = fields.boxes();
   testing::PressRow(kTable, 0, fields);
   EXPECT_TRUE(fields.errors.empty());
   EXPECT_EQ(fields.boxes(), before);
+  // boxes that hold no numbers leave nothing to check
+  const auto outcome = ComputeRow(kTable, kRows[0], fields);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_TRUE(outcome->empty());
+  EXPECT_EQ(outcome->notes, std::vector<std::u16string>{u"每个框都已填写：请清空要求的量再运算"});
+}
+
+TEST(Solver, FilledBoxesAreCheckedAgainstTheFirstFormulaOfTheRow) {
+  struct Case {
+    std::u16string a, b, c;
+    std::u16string_view agreement;
+  };
+  for (const Case& c : {
+           Case{u"5", u"2", u"3", u"按a=b+c，b+c=5，与所填的a=5一致"},
+           Case{u"5.0", u"2", u"3.00", u"按a=b+c，b+c=5，与所填的a=5一致"},
+           Case{u"6", u"2", u"3", u"按a=b+c，b+c=5，与所填的a=6不一致"},
+           // 0.1 + 0.2 is 0.3 exactly, whatever doubles make of it
+           Case{u"0.3", u"0.1", u"0.2", u"按a=b+c，b+c=0.3，与所填的a=0.3一致"},
+       }) {
+    const auto outcome =
+        ComputeRow(kTable, kRows[0], FakeFields{{"A", c.a}, {"B", c.b}, {"C", c.c}});
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->empty());
+    EXPECT_EQ(outcome->notes, (std::vector<std::u16string>{u"每个框都已填写：请清空要求的量再运算",
+                                                           std::u16string(c.agreement)}));
+  }
+}
+
+TEST(Solver, SolutionStatesTheProblemTheAssumptionsAndNegativeValues) {
+  const auto sum = RunOperation(kTable, kSum, FakeFields{{"B", u"2"}, {"C", u"3"}});
+  ASSERT_TRUE(sum.has_value());
+  EXPECT_EQ(sum->problem, u"加法：b=2u，c=3，求a");
+  EXPECT_EQ(sum->notes, std::vector<std::u16string>{u"c取整数"});
+
+  // b and c cannot be negative, a can: b given negative, c found negative
+  const auto negatives = RunOperation(kTable, kOneTest, FakeFields{{"A", u"-3"}, {"B", u"-1"}});
+  ASSERT_TRUE(negatives.has_value());
+  EXPECT_EQ(negatives->valueText, u"-2");
+  EXPECT_EQ(negatives->problem, u"加法：a=-3u，b=-1u，求c");
+  EXPECT_EQ(negatives->notes, (std::vector<std::u16string>{u"c取整数", u"注意：乙为负数，不合实际",
+                                                           u"注意：丙为负数，不合实际"}));
 }
 
 TEST(Solver, FallbackRunsInsteadOfTheMessage) {

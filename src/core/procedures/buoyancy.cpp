@@ -3,16 +3,19 @@
 namespace qingyan {
 namespace {
 
-// g in newtons per kilogram. It appears only in the formula lines; its value is never shown.
+// g in newtons per kilogram. The formula lines say only g; the side panel gives its value.
 constexpr double kGravity = 10;
 // The same g for the exact answers, and its reciprocal for the formulas that divide by it.
 const mpq_class kExactGravity = 10;
 const mpq_class kPerGravity(1, 10);
 
+// The formula lines only say g; the panel says which value it takes.
+constexpr std::u16string_view kAssumptions[] = {u"g取10N/kg"};
+
 constexpr Quantity kQuantities[] = {
-    {"displacedVolume", u"v", u"m^3"},
-    {"liquidDensity", u"p", u"kg/m^3"},
-    {"buoyantForce", u"f", u"N"},
+    {"displacedVolume", u"v", u"m^3", u"排开液体的体积", true},
+    {"liquidDensity", u"p", u"kg/m^3", u"液体的密度", true},
+    {"buoyantForce", u"f", u"N", u"浮力", false},
 };
 
 // Each formula divides and multiplies strictly left to right, F ÷ g ÷ ρ rather than F ÷ (gρ):
@@ -63,6 +66,6 @@ constexpr SolverRow kRows[] = {{"compute",
 
 }  // namespace
 
-const SolverTable kBuoyancyTable{kQuantities, kRows};
+const SolverTable kBuoyancyTable{u"浮力的计算", kQuantities, kRows, kAssumptions};
 
 }  // namespace qingyan

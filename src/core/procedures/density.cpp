@@ -4,9 +4,9 @@ namespace qingyan {
 namespace {
 
 constexpr Quantity kQuantities[] = {
-    {"density", u"p", u"kg/m^3"},
-    {"mass", u"m", u"kg"},
-    {"volume", u"v", u"m^3"},
+    {"density", u"p", u"kg/m^3", u"密度", true},
+    {"mass", u"m", u"kg", u"质量", true},
+    {"volume", u"v", u"m^3", u"体积", true},
 };
 
 constexpr SolveOperation kFindDensity{
@@ -49,6 +49,6 @@ constexpr SolverRow kRows[] = {{"compute",
 
 }  // namespace
 
-const SolverTable kDensityTable{kQuantities, kRows};
+const SolverTable kDensityTable{u"密度 质量 体积", kQuantities, kRows};
 
 }  // namespace qingyan

@@ -8,12 +8,12 @@ namespace {
 // The upper row in hours, kilometres per hour and kilometres; the lower row in seconds,
 // metres per second and metres. The rows never convert between their units.
 constexpr Quantity kQuantities[] = {
-    {"timeHours", u"t", u"h"},
-    {"speedKmPerHour", u"v", u"km/h"},
-    {"distanceKm", u"s", u"km"},
-    {"timeSeconds", u"t", u"s"},
-    {"speedMetresPerSecond", u"v", u"m/s"},
-    {"distanceMetres", u"s", u"m"},
+    {"timeHours", u"t", u"h", u"时间", true},
+    {"speedKmPerHour", u"v", u"km/h", u"速度", false},
+    {"distanceKm", u"s", u"km", u"路程", true},
+    {"timeSeconds", u"t", u"s", u"时间", true},
+    {"speedMetresPerSecond", u"v", u"m/s", u"速度", false},
+    {"distanceMetres", u"s", u"m", u"路程", true},
 };
 
 // The operations of one row, finding its time, speed and distance in that order.
@@ -65,6 +65,6 @@ constexpr SolverRow kRows[] = {
 
 }  // namespace
 
-const SolverTable kMotionTable{kQuantities, kRows};
+const SolverTable kMotionTable{u"时间 速度 路程", kQuantities, kRows};
 
 }  // namespace qingyan

@@ -4,9 +4,9 @@ namespace qingyan {
 namespace {
 
 constexpr Quantity kQuantities[] = {
-    {"force", u"f", u"N"},
-    {"area", u"s", u"m^2"},
-    {"pressure", u"p", u"pa"},
+    {"force", u"f", u"N", u"压力", false},
+    {"area", u"s", u"m^2", u"受力面积", true},
+    {"pressure", u"p", u"pa", u"压强", false},
 };
 
 constexpr SolveOperation kFindForce{
@@ -48,6 +48,6 @@ constexpr SolverRow kRows[] = {
 
 }  // namespace
 
-const SolverTable kPressureTable{kQuantities, kRows};
+const SolverTable kPressureTable{u"压强的计算", kQuantities, kRows};
 
 }  // namespace qingyan

@@ -10,9 +10,9 @@ constexpr std::u16string_view kRightAngleAtC = u"∠c=90°";
 
 // The sides carry no unit, and the solution states the right angle instead of the givens.
 constexpr Quantity kQuantities[] = {
-    {"legAc", u"ac", u""},
-    {"legBc", u"bc", u""},
-    {"hypotenuseAb", u"ab", u""},
+    {"legAc", u"ac", u"", u"边长", true},
+    {"legBc", u"bc", u"", u"边长", true},
+    {"hypotenuseAb", u"ab", u"", u"边长", true},
 };
 
 // A leg from the hypotenuse and the other leg; a hypotenuse that is not longer than the leg
@@ -32,6 +32,7 @@ constexpr SolveOperation kFindLegAc{
     .exact = ExactLeg,
     .given = {},
     .premise = kRightAngleAtC,
+    .checkedFormula = u"ac=√(ab²-bc²)",
 };
 
 constexpr SolveOperation kFindLegBc{
@@ -41,6 +42,7 @@ constexpr SolveOperation kFindLegBc{
     .exact = ExactLeg,
     .given = {},
     .premise = kRightAngleAtC,
+    .checkedFormula = u"bc=√(ab²-ac²)",
 };
 
 // Each square is rounded through its 15-digit text before the two are added, as a student adds
@@ -58,6 +60,7 @@ constexpr SolveOperation kFindHypotenuse{
     .exact = ExactHypotenuse,
     .given = {},
     .premise = kRightAngleAtC,
+    .checkedFormula = u"ab=√(ac²+bc²)",
 };
 
 // The triangle to scale, the side just found highlighted and labelled with its exact form where
@@ -85,6 +88,6 @@ constexpr SolverRow kRows[] = {
 
 }  // namespace
 
-const SolverTable kPythagoreanTable{kQuantities, kRows};
+const SolverTable kPythagoreanTable{u"勾股定理", kQuantities, kRows};
 
 }  // namespace qingyan

@@ -70,6 +70,37 @@ std::vector<std::u16string> ExactRootLines(const QuadraticRoots& roots) {
                   FormatRounded(roots.second)})};
 }
 
+// The text of an exact value, or its decimal where that is too long to read.
+std::u16string Readable(const QuadraticSurd& x) {
+  const ExactText exact = ExactValueText(x);
+  return exact ? *exact : FormatRounded(x);
+}
+
+// What the sign of the discriminant says: "Δ=b²-4ac=5>0，方程有两个不相等的实数根".
+std::u16string DiscriminantNote(const QuadraticRoots& roots) {
+  const int sign = sgn(roots.discriminant);
+  const std::u16string value = Readable({roots.discriminant, 0, 1});
+  if (sign > 0) return Concat({u"Δ=b²-4ac=", value, u">0，方程有两个不相等的实数根"});
+  if (sign < 0) return Concat({u"Δ=b²-4ac=", value, u"<0，方程没有实数根"});
+  return Concat({u"Δ=b²-4ac=0，方程有两个相等的实数根x₁=x₂=", Readable(roots.first)});
+}
+
+// "一元二次方程：x²-3x+1=0": a coefficient of 1 is left out, a term with 0 too.
+std::u16string Equation(const std::array<std::u16string, 3>& coefficients) {
+  std::u16string equation = u"一元二次方程：";
+  constexpr std::array<std::u16string_view, 3> kPowers = {u"x²", u"x", u""};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    const std::u16string& coefficient = coefficients[i];
+    if (coefficient == u"0") continue;
+    const bool negative = coefficient.starts_with(u'-');
+    if (!negative && i > 0) equation += u'+';
+    const bool unit = !kPowers[i].empty() && (coefficient == u"1" || coefficient == u"-1");
+    equation += unit ? std::u16string(negative ? u"-" : u"") : coefficient;
+    equation += kPowers[i];
+  }
+  return equation + u"=0";
+}
+
 }  // namespace
 
 Outcome SolveQuadratic(const InputTexts& inputs) {
@@ -93,17 +124,19 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   if (!discriminant.ok()) return Unexpected<Failure>{discriminant.failure()};
   auto roots = RootLines(a, b, c, discriminant);
   if (!roots) return Unexpected<Failure>{roots.error()};
-  const std::array<std::u16string, 3> typed{inputs.Text(kCoefficients[0]),
-                                            inputs.Text(kCoefficients[1]),
-                                            inputs.Text(kCoefficients[2])};
+  const std::array<std::u16string, 3> typed{
+      inputs.Text(kCoefficients[0]), inputs.Text(kCoefficients[1]), inputs.Text(kCoefficients[2])};
   const auto exactRoots = ExactQuadraticRoots(typed[0], typed[1], typed[2]);
-  const auto given = [&typed](std::size_t i) { return RoundedTyped(typed[i]).value_or(u""); };
+  const std::array<std::u16string, 3> given{RoundedTyped(typed[0]).value_or(u""),
+                                            RoundedTyped(typed[1]).value_or(u""),
+                                            RoundedTyped(typed[2]).value_or(u"")};
   Solution solution;
-  solution.exactLine = ExactLine(
-      u"", exactRoots ? QuadraticRootsText(*exactRoots) : ExactText(Unexpected{exactRoots.error()}));
+  solution.problem = Equation(given);
+  if (exactRoots) solution.notes.push_back(DiscriminantNote(*exactRoots));
+  solution.exactLine = ExactLine(u"", exactRoots ? QuadraticRootsText(*exactRoots)
+                                                 : ExactText(Unexpected{exactRoots.error()}));
   solution.figure = ParabolaFigure(a.value(), b.value(), c.value());
-  solution.lines.push_back(
-      Concat({kBecause, u"a=", given(0), u",b=", given(1), u",c=", given(2)}));
+  solution.lines.push_back(Concat({kBecause, u"a=", given[0], u",b=", given[1], u",c=", given[2]}));
   const std::vector<std::u16string> rootLines = exactRoots ? ExactRootLines(*exactRoots) : *roots;
   solution.lines.insert(solution.lines.end(), rootLines.begin(), rootLines.end());
   return solution;

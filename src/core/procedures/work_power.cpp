@@ -6,8 +6,9 @@ namespace {
 // Five quantities, two formulas sharing the work W: W = Fs through "计算功" and W = Pt
 // through "计算功率".
 constexpr Quantity kQuantities[] = {
-    {"force", u"f", u"N"}, {"distance", u"s", u"m"}, {"work", u"w", u"j"},
-    {"time", u"t", u"s"},  {"power", u"p", u"w"},
+    {"force", u"f", u"N", u"力", false},   {"distance", u"s", u"m", u"距离", true},
+    {"work", u"w", u"j", u"功", false},    {"time", u"t", u"s", u"时间", true},
+    {"power", u"p", u"w", u"功率", false},
 };
 
 constexpr SolveOperation kFindForce{
@@ -93,6 +94,6 @@ constexpr SolverRow kRows[] = {
 
 }  // namespace
 
-const SolverTable kWorkPowerTable{kQuantities, kRows};
+const SolverTable kWorkPowerTable{u"功的计算", kQuantities, kRows};
 
 }  // namespace qingyan
