@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/solution_text.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/rounded_oracle.h"
 
 namespace qingyan {
 namespace {
@@ -241,101 +242,77 @@ bool StatesValue(std::u16string_view line, std::u16string_view valueText) {
 void CheckSolution(const Solution& solution) {
   if (solution.found.empty()) return;
   const auto readBack = ParseNumber(solution.valueText);
-  Require(readBack.has_value() && *readBack == RoundThroughText(solution.value),
-          "the value text reads back as the value rounded through its text");
-  Require(FormatNumber(solution.value) == solution.valueText,
-          "the value text is the value's shortest text");
+  Require(readBack.has_value(), "the value text reads back as a number");
+  // The text is the exact answer rounded to 15 digits, the value the double nearest to it.
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+  if (std::fabs(solution.value) >= kSmallestNormal && std::isfinite(solution.value)) {
+    Require(std::fabs(*readBack - solution.value) <= 1e-14 * std::fabs(solution.value),
+            "the value text is the value to 15 significant digits");
+  }
 }
 
-// Reads an exact form as the side panel writes it: a decimal, a fraction, a√b, or a sum of
-// those over a denominator, "(3+√5)/2", "-2√10", "√146/5". Nothing for any other text.
-class ExactFormReader {
- public:
-  explicit ExactFormReader(std::u16string_view text) : text_(text) {}
-
-  std::optional<double> Read() {
-    const bool grouped = Take(u'(');
-    std::optional<double> value = Sum();
-    if (!value || (grouped && !Take(u')'))) return std::nullopt;
-    if (Take(u'/')) {
-      const std::optional<double> denominator = Decimal();
-      if (!denominator || *denominator == 0) return std::nullopt;
-      *value /= *denominator;
-    }
-    if (at_ != text_.size()) return std::nullopt;
-    return value;
-  }
-
- private:
-  bool Take(char16_t unit) {
-    if (at_ >= text_.size() || text_[at_] != unit) return false;
-    ++at_;
-    return true;
-  }
-
-  std::optional<double> Decimal() {
-    std::string digits;
-    while (at_ < text_.size() &&
-           ((text_[at_] >= u'0' && text_[at_] <= u'9') || text_[at_] == u'.')) {
-      digits.push_back(static_cast<char>(text_[at_++]));
-    }
-    if (digits.empty()) return std::nullopt;
-    return std::strtod(digits.c_str(), nullptr);
-  }
-
-  // [-][decimal][√decimal], with at least one of the two numbers.
-  std::optional<double> Term() {
-    const double sign = Take(u'-') ? -1 : 1;
-    const std::optional<double> factor = Decimal();
-    if (!Take(u'√')) return factor ? std::optional(sign * *factor) : std::nullopt;
-    const std::optional<double> radicand = Decimal();
-    if (!radicand) return std::nullopt;
-    return sign * factor.value_or(1) * std::sqrt(*radicand);
-  }
-
-  // Terms joined by + or -; a minus is read with its term.
-  std::optional<double> Sum() {
-    std::optional<double> sum = Term();
-    while (sum && at_ < text_.size() && (text_[at_] == u'+' || text_[at_] == u'-')) {
-      Take(u'+');
-      const std::optional<double> term = Term();
-      if (!term) return std::nullopt;
-      *sum += *term;
-    }
-    return sum;
-  }
-
-  std::u16string_view text_;
-  std::size_t at_ = 0;
-};
-
-// The exact answer of a found quantity and its decimal one agree to 14 significant digits. A leg
-// of the Pythagorean theorem is computed as √(ab²-ac²), which loses digits as the leg shrinks
-// against the hypotenuse: its tolerance grows by the square of that ratio.
-void CheckExactAgreesWithDecimal(const Solution& solution, const FakeFields& fields) {
+// The items of an exact line, by name: "精确值：x￣=33/5，s²=146/25，s=√146/5" gives x￣, s² and s;
+// "精确值：x=2或x=1" two items x. A line too long to show ("精确值：（过长，从略）") gives none.
+std::vector<std::pair<std::u16string, std::u16string>> ExactItems(std::u16string_view line) {
   constexpr std::u16string_view kPrefix = u"精确值：";
-  if (solution.found.empty() || !solution.exactLine.starts_with(kPrefix)) return;
-  const std::size_t equals = solution.exactLine.find(u'=');
-  if (equals == std::u16string::npos) return;
-  const std::optional<double> exact =
-      ExactFormReader(std::u16string_view(solution.exactLine).substr(equals + 1)).Read();
-  Require(exact.has_value(), "an exact line reads as a number");
-  const double decimal = solution.value;
-  // Below the normal range a double has fewer than 14 digits of its own: an answer or an input
-  // read there is not held to them.
-  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
-  if (std::fabs(decimal) < kSmallestNormal || !std::isfinite(*exact)) return;
-  for (const auto& box : fields.boxes()) {
-    const auto input = ParseNumber(box.second);
-    if (input && *input != 0 && std::fabs(*input) < kSmallestNormal) return;
+  std::vector<std::pair<std::u16string, std::u16string>> items;
+  if (!line.starts_with(kPrefix)) return items;
+  std::u16string_view rest = line.substr(kPrefix.size());
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of(u"，或");
+    const std::u16string_view item = rest.substr(0, end);
+    const std::size_t equals = item.find(u'=');
+    if (equals != std::u16string_view::npos) {
+      items.emplace_back(item.substr(0, equals), item.substr(equals + 1));
+    }
+    if (end == std::u16string_view::npos) break;
+    rest.remove_prefix(end + 1);
   }
-  double tolerance = 1e-13;
-  if (solution.found == "legAc" || solution.found == "legBc") {
-    const auto hypotenuse = ParseNumber(fields.Text("hypotenuseAb"));
-    if (hypotenuse) tolerance *= std::max(1.0, (*hypotenuse / decimal) * (*hypotenuse / decimal));
+  return items;
+}
+
+// The decimals a solution writes for the items of its exact line, in their order: the found
+// box's value, the roots of "∴解得：x=…或x=…", or the number after the last "=" of the last line
+// naming the item ("∴x￣=3.66666666666667", "∴s²=1/5[…]=5.84").
+std::vector<std::u16string> DecimalsOf(
+    const Solution& solution, const std::vector<std::pair<std::u16string, std::u16string>>& items) {
+  if (!solution.found.empty()) return {solution.valueText};
+  std::vector<std::u16string> decimals;
+  constexpr std::u16string_view kRoots = u"∴解得：";
+  for (const std::u16string& line : solution.lines) {
+    if (!line.starts_with(kRoots)) continue;
+    std::u16string_view rest = std::u16string_view(line).substr(kRoots.size());
+    while (!rest.empty()) {
+      const std::size_t end = rest.find(u'或');
+      const std::u16string_view root = rest.substr(0, end);
+      decimals.emplace_back(root.substr(root.find(u'=') + 1));
+      if (end == std::u16string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+    return decimals;
   }
-  Require(std::fabs(*exact - decimal) <= tolerance * std::fabs(decimal),
-          "the exact answer agrees with the decimal one to 14 significant digits");
+  for (const auto& [name, exact] : items) {
+    std::u16string decimal;
+    for (const std::u16string& line : solution.lines) {
+      if (line.find(name + u"=") == std::u16string::npos) continue;
+      decimal = line.substr(line.rfind(u'=') + 1);
+    }
+    decimals.push_back(decimal);
+  }
+  return decimals;
+}
+
+// Wherever a solution has both, its decimal is its exact answer correctly rounded to 15
+// significant digits, judged by MPFR far beyond them.
+void CheckDecimalsAreTheExactRounded(const Solution& solution) {
+  const auto items = ExactItems(solution.exactLine);
+  if (items.empty()) return;
+  const std::vector<std::u16string> decimals = DecimalsOf(solution, items);
+  Require(decimals.size() == items.size(), "every exact item has its decimal");
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Require(fuzz::IsCorrectlyRounded(decimals[i], items[i].second),
+            "the decimal is the exact answer correctly rounded to 15 significant digits");
+  }
 }
 
 // The boxes other than the solution's found box and the solution box are as they were.
@@ -392,7 +369,7 @@ void RunAndCheck(KnownKind& known, Calculator& calculator, std::string_view comm
     return;
   }
   CheckSolution(*outcome);
-  CheckExactAgreesWithDecimal(*outcome, before);
+  CheckDecimalsAreTheExactRounded(*outcome);
   CheckShown(*outcome, before, fields);
 }
 

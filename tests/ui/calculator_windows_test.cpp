@@ -241,6 +241,83 @@ class CalculatorWindowsTest : public QObject {
     for (const auto& [box, text] : typed) QCOMPARE(TextOf(window, box), text);
   }
 
+  // What a student copies down is the exact answer correctly rounded: the standard data sets and
+  // equations that doubles wrote one digit off, or wholly wrong. Each row types into boxes and
+  // presses buttons in turn; the output box then holds the expected text.
+  void writesTheExactAnswerRounded_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<QPair<Typed, QString>>>("steps");
+    QTest::addColumn<QString>("expected");
+
+    const auto variance = [](const char* data) {
+      return QList<QPair<Typed, QString>>{{Typed{{"dataEdit", data}}, "computeButton"}};
+    };
+    const auto quadratic = [](const char* a, const char* b, const char* c) {
+      return QList<QPair<Typed, QString>>{{Typed{{"quadraticCoefficientEdit", a},
+                                                 {"linearCoefficientEdit", b},
+                                                 {"constantTermEdit", c}},
+                                           "computeButton"}};
+    };
+    const auto range = [](const char* smallest, const char* largest) {
+      return QList<QPair<Typed, QString>>{
+          {Typed{{"valueEdit", smallest}, {"frequencyEdit", "1"}}, "insertButton"},
+          {Typed{{"valueEdit", largest}}, "insertButton"},
+          {Typed{}, "rangeButton"}};
+    };
+    // s² = 0.1/4 = 1/40; s = √10/20 = 0.15811388300841897…
+    QTest::newRow("shooting scores")
+        << "variance" << variance("9.8, 9.9, 10.1, 10.2") << "]=0.025\n∴s=0.158113883008419";
+    // s² = 0.26/5 = 0.052; s = 0.22803508501982760…
+    QTest::newRow("five scores") << "variance" << variance("9.7 9.8 10 10.2 10.3")
+                                 << "]=0.052\n∴s=0.228035085019828";
+    // s² = 0.02/3 = 0.0066666…; s = √6/30 = 0.08164965809277260…
+    QTest::newRow("body temperatures") << "variance" << variance("9.9,10.0,10.1")
+                                       << "]=0.00666666666666667\n∴s=0.0816496580927726";
+    // s² = 2/3·10⁻⁶⁰⁰, s = √6/3·10⁻³⁰⁰ = 8.1649658092772603…E-301
+    QTest::newRow("tiny values") << "variance" << variance("1e-300,2e-300,3e-300")
+                                 << "∴s=8.16496580927726E-301";
+    QTest::newRow("range of temperatures")
+        << "dataAnalysis" << range("35.9", "36.8") << "∴极差=0.9";
+    QTest::newRow("range of scores") << "dataAnalysis" << range("9.8", "10.2") << "∴极差=0.4";
+    QTest::newRow("x²-2=0") << "quadratic" << quadratic("1", "0", "-2")
+                            << "∴解得：x=1.4142135623731或x=-1.4142135623731";
+    // 1 ± √1001 = 32.638584039112749… and -30.638584039112749…
+    QTest::newRow("x²-2x-1000=0") << "quadratic" << quadratic("1", "-2", "-1000")
+                                  << "∴解得：x=32.6385840391127或x=-30.6385840391127";
+    // (-10001 ± √100019969)/2 = -0.00079992007198001415… and -10000.999200079928…
+    QTest::newRow("x²+10001x+8=0") << "quadratic" << quadratic("1", "10001", "8")
+                                   << "∴解得：x=-0.000799920071980014或x=-10000.9992000799";
+    QTest::newRow("tiny coefficients")
+        << "quadratic" << quadratic("1e-200", "-3e-200", "2e-200") << "∴b^2-4ac>0\n∴解得：x=2或x=1";
+    // √40 = 6.3245553203367586…
+    QTest::newRow("legs 2 and 6") << "pythagorean"
+                                  << QList<QPair<Typed, QString>>{{Typed{{"legAcEdit", "2"},
+                                                                         {"legBcEdit", "6"}},
+                                                                   "computeButton"}}
+                                  << "∴ab=6.32455532033676";
+    QTest::newRow("tiny legs") << "pythagorean"
+                               << QList<QPair<Typed, QString>>{{Typed{{"legAcEdit", "1e-200"},
+                                                                      {"legBcEdit", "1e-200"}},
+                                                                "computeButton"}}
+                               << "∴ab=1.4142135623731E-200";
+  }
+
+  void writesTheExactAnswerRounded() {
+    QFETCH(QString, kind);
+    using Steps = QList<QPair<Typed, QString>>;
+    QFETCH(Steps, steps);
+    QFETCH(QString, expected);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    for (const auto& [typed, button] : steps) {
+      TypeAll(window, typed);
+      Click(window, qPrintable(button));
+    }
+    QVERIFY(test.messages.asked.empty());
+    const QString output = Output(window, "solutionText");
+    QVERIFY2(output.contains(expected), qPrintable(output));
+  }
+
   void refuses_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Typed>("typed");
