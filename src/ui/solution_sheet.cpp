@@ -34,6 +34,8 @@ struct Row {
   QString text;
   double height = 0;
   double ascent = 0;
+  // Whether the row is a paragraph's first line, where a shortened text may resume.
+  bool startsParagraph = true;
 };
 
 QFont HeadingFont(const QFont& font) {
@@ -60,8 +62,8 @@ void AppendWrapped(std::vector<Row>& rows, Row::Kind kind, const QString& paragr
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    rows.push_back(
-        {kind, paragraph.mid(line.textStart(), line.textLength()), line.height(), line.ascent()});
+    rows.push_back({kind, paragraph.mid(line.textStart(), line.textLength()), line.height(),
+                    line.ascent(), line.lineNumber() == 0});
   }
   layout.endLayout();
 }
@@ -74,7 +76,7 @@ struct SheetRows {
     const auto text = [&](Row::Kind kind, const QString& paragraph, const QFont& paragraphFont) {
       AppendWrapped(rows, kind, paragraph, paragraphFont, device, width);
     };
-    const auto space = [&] { rows.push_back({Row::Kind::kSpace, {}, line / 2, 0}); };
+    const auto space = [&] { rows.push_back({Row::Kind::kSpace, {}, line / 2, 0, true}); };
     for (const QString& paragraph : Paragraphs(sheet.heading)) {
       text(Row::Kind::kHeading, paragraph, HeadingFont(font));
     }
@@ -86,7 +88,7 @@ struct SheetRows {
     }
     for (const QString& note : sheet.notes) text(Row::Kind::kText, note, font);
     space();
-    rows.push_back({Row::Kind::kFigure, {}, width * 3 / 4, 0});
+    rows.push_back({Row::Kind::kFigure, {}, width * 3 / 4, 0, true});
     space();
     solutionBegin = rows.size();
     if (!sheet.workedSolution.isEmpty()) {
@@ -106,12 +108,15 @@ struct SheetRows {
   void Shorten(std::size_t begin, std::size_t end, double room, Row::Kind kind) {
     std::vector<double> heights;
     for (std::size_t i = begin; i < end; ++i) heights.push_back(rows[i].height);
-    const KeptLines kept = LinesKept(heights, room, ellipsisHeight);
+    KeptLines kept = LinesKept(heights, room, ellipsisHeight);
     if (kept.tail == 0) return;
+    // Whole paragraphs on either side of the "…" where they allow.
+    while (kept.head > 1 && !rows[begin + kept.head].startsParagraph) --kept.head;
+    while (kept.tail > 1 && !rows[end - kept.tail].startsParagraph) --kept.tail;
     const double ascent = rows[begin].ascent * ellipsisHeight / rows[begin].height;
     const auto first = rows.begin() + static_cast<std::ptrdiff_t>(begin + kept.head);
     const auto last = rows.begin() + static_cast<std::ptrdiff_t>(end - kept.tail);
-    *first = {kind, kEllipsis, ellipsisHeight, ascent};
+    *first = {kind, kEllipsis, ellipsisHeight, ascent, true};
     const std::size_t removed = static_cast<std::size_t>(last - first) - 1;
     rows.erase(first + 1, last);
     if (end <= headingEnd) headingEnd -= removed;
