@@ -20,6 +20,7 @@
 #include "ui/input_limits.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
+#include "ui/sheet_file.h"
 #include "ui/side_panel.h"
 #include "ui/solution_sheet.h"
 #include "ui/text.h"
@@ -125,32 +126,30 @@ void CalculatorWindow::SetPanelShown(bool shown) {
 void CalculatorWindow::ShowInPanel() {
   if (panel_ == nullptr) return;
   panel_->ShowExactLine(exactLine_);
+  panel_->ShowNotes(notes_);
   panel_->ShowFigure(figure_);
 }
 
 SolutionSheet CalculatorWindow::Sheet() const {
+  QStringList notes;
+  for (const std::u16string& note : notes_) notes << ToQString(note);
   // What the panel's top line shows: the exact line, or the legend before the first solve.
   const QString exact = ToQString(exactLine_.empty() ? kind_.legend : exactLine_);
-  return {exact, figure_, findChild<QPlainTextEdit*>(kSolutionBox)->toPlainText()};
+  return {problem_.empty() ? WindowName(windowTitle()) : ToQString(problem_),
+          SheetDate(QDate::currentDate()),
+          exact,
+          notes,
+          figure_,
+          findChild<QPlainTextEdit*>(kSolutionBox)->toPlainText()};
 }
 
 void CalculatorWindow::CopySheet() {
   QGuiApplication::clipboard()->setImage(
-      SolutionSheetImage(Sheet(), palette(), font(), std::max(devicePixelRatioF(), 2.0)));
+      CopiedSheetImage(Sheet(), font(), std::max(devicePixelRatioF(), 2.0)));
 }
 
 void CalculatorWindow::SaveSheet() {
-  QString path = desktop().messages.ChooseSaveFile(
-      this, QStringLiteral("保存图片"), QStringLiteral("图解.png"),
-      QStringLiteral("PNG 图片 (*.png);;PDF 文档 (*.pdf)"));
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-      !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-    path += QLatin1String(".png");
-  }
-  if (!SaveSolutionSheet(Sheet(), path, palette(), font())) {
-    ShowError(desktop().messages, this, QStringLiteral("无法保存图片：") + path);
-  }
+  SaveSheetAs(desktop().messages, this, Sheet(), WindowName(windowTitle()), font());
 }
 
 void CalculatorWindow::Guarded(const std::function<void()>& action) {
@@ -174,7 +173,11 @@ void CalculatorWindow::RunCommand(std::string_view command) {
 
 void CalculatorWindow::Present(const Solution& solution) {
   if (solution.empty()) return;
-  if (!solution.exactLine.empty() || !solution.appends) exactLine_ = solution.exactLine;
+  if (!solution.exactLine.empty() || !solution.appends) {
+    exactLine_ = solution.exactLine;
+    notes_ = solution.notes;
+  }
+  if (!solution.problem.empty()) problem_ = solution.problem;
   if (solution.figure) figure_ = *solution.figure;
   ShowInPanel();
   if (!solution.found.empty()) {
@@ -210,6 +213,8 @@ void CalculatorWindow::Refuse(const Failure& failure) {
 void CalculatorWindow::Reset() {
   calculator_->Reset();
   exactLine_.clear();
+  notes_.clear();
+  problem_.clear();
   figure_ = calculator_->InitialFigure();
   ShowInPanel();
   for (auto* line : form_->findChildren<QLineEdit*>()) line->clear();

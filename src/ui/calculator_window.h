@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/calculator.h"
 #include "ui/registered_window.h"
@@ -59,7 +60,10 @@ class CalculatorWindow : public RegisteredWindow {
   SidePanel* panel_ = nullptr;
   // What the panel shows, kept while it is hidden or not yet built.
   std::u16string exactLine_;
+  std::vector<std::u16string> notes_;
   Figure figure_;
+  // The problem as the student last set it, heading the copied or saved sheet.
+  std::u16string problem_;
 };
 
 }  // namespace qingyan::ui

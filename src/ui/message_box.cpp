@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QRegularExpression>
 
 #include "core/failure.h"
 #include "ui/text.h"
@@ -18,12 +18,25 @@ MessageAnswer ModalMessageBox::Ask(QWidget* parent, const QString& prompt, Messa
   return box.exec() == QMessageBox::Ok ? MessageAnswer::kOk : MessageAnswer::kCancel;
 }
 
-QString ModalMessageBox::ChooseSaveFile(QWidget* parent, const QString& title,
-                                        const QString& suggestedName, const QString& filters) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  return QFileDialog::getSaveFileName(
-      parent, title, folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName,
-      filters);
+namespace {
+// "png" of "PNG 图片 (*.png)".
+QString SuffixOf(const QString& nameFilter) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+  return pattern.match(nameFilter).captured(1);
+}
+}  // namespace
+
+SaveChoice ModalMessageBox::ChooseSaveFile(QWidget* parent, const QString& title,
+                                           const QString& suggestedPath,
+                                           const QStringList& nameFilters) {
+  QFileDialog dialog(parent, title, suggestedPath);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(nameFilters);
+  dialog.setDefaultSuffix(SuffixOf(nameFilters.value(0)));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {dialog.selectedFiles().front(), dialog.selectedNameFilter()};
 }
 
 void ShowError(MessageBox& messages, QWidget* parent, const QString& prompt) {

@@ -34,6 +34,7 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
     : QWidget(parent),
       legend_(ToQString(legend)),
       exactText_(new QLabel),
+      notesText_(new QLabel),
       figureView_(new FigureView) {
   setObjectName(QStringLiteral("sidePanel"));
   const double scale = FontScale(*this);
@@ -57,6 +58,17 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
   exactText_->setFixedHeight(exactText_->fontMetrics().lineSpacing() * 4 + 8);
   ShowExactLine({});
 
+  // As tall as its lines wrapped at the panel's width; the figure gives way.
+  notesText_->setObjectName(QStringLiteral("notesText"));
+  notesText_->setAccessibleName(QStringLiteral("说明"));
+  notesText_->setTextFormat(Qt::PlainText);
+  notesText_->setWordWrap(true);
+  notesText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  notesText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  notesText_->setFocusPolicy(Qt::StrongFocus);
+  notesText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  notesText_->hide();
+
   figureView_->setObjectName(QStringLiteral("figureView"));
   figureView_->setAccessibleName(QStringLiteral("图形"));
   figureView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -69,6 +81,7 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
 
   auto* content = new QVBoxLayout(frame);
   content->addWidget(exactText_);
+  content->addWidget(notesText_);
   content->addWidget(figureView_, 1);
   content->addLayout(buttons);
 }
@@ -77,6 +90,15 @@ void SidePanel::ShowExactLine(std::u16string_view line) {
   const QString text = line.empty() ? legend_ : ToQString(line);
   exactText_->setText(text);
   exactText_->setAccessibleDescription(text);
+}
+
+void SidePanel::ShowNotes(const std::vector<std::u16string>& notes) {
+  QStringList lines;
+  for (const std::u16string& note : notes) lines << ToQString(note);
+  const QString text = lines.join(QLatin1Char('\n'));
+  notesText_->setText(text);
+  notesText_->setAccessibleDescription(text);
+  notesText_->setVisible(!notes.empty());
 }
 
 void SidePanel::ShowFigure(const Figure& figure) {

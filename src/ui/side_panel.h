@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/figure.h"
 
@@ -28,11 +29,14 @@ class SidePanel final : public QWidget {
 
   // The exact line of the latest solution; an empty line shows the legend again.
   void ShowExactLine(std::u16string_view line);
+  // What the boxes do not tell, a line each, below the exact line; none hides them.
+  void ShowNotes(const std::vector<std::u16string>& notes);
   void ShowFigure(const Figure& figure);
 
  private:
   QString legend_;
   QLabel* exactText_;
+  QLabel* notesText_;
   FigureView* figureView_;
 };
 

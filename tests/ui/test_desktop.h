@@ -39,19 +39,30 @@ class FakeMessageBox final : public ui::MessageBox {
     answers.pop_front();
     return answer;
   }
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+  ui::SaveChoice ChooseSaveFile(QWidget*, const QString&, const QString& suggestedPath,
+                                const QStringList& nameFilters) override {
     ++saveDialogs;
-    return saveFile_;
+    offeredPath = suggestedPath;
+    offeredFilters = nameFilters;
+    if (saveFile_.isEmpty()) return {};
+    return {saveFile_, saveFilter_ < nameFilters.size() ? nameFilters[saveFilter_] : QString()};
   }
-  // What the save dialog answers from now on; empty is Cancel.
-  void AnswerSaveDialog(QString path) { saveFile_ = std::move(path); }
+  // What the save dialog answers from now on: the path, empty for Cancel, chosen under the
+  // offered filter of that index.
+  void AnswerSaveDialog(QString path, qsizetype filter = 0) {
+    saveFile_ = std::move(path);
+    saveFilter_ = filter;
+  }
 
   std::vector<Asked> asked;
   int saveDialogs = 0;
+  QString offeredPath;
+  QStringList offeredFilters;
   std::deque<ui::MessageAnswer> answers;
 
  private:
   QString saveFile_;
+  qsizetype saveFilter_ = 0;
 };
 
 // Records what the program hands to the desktop and answers success, or failure when told.
