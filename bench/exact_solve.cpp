@@ -78,13 +78,13 @@ std::vector<Group> Solves(const std::string& inputs, const std::vector<std::u16s
   };
   // What a window writes of an exact answer: its exact text and its rounded decimal.
   const auto written = [](const ExactValue& value) -> ExactText {
-    if (!value) return Unexpected{value.error()};
+    if (!value) return Unexpected<NoExactText>{value.error()};
     const std::u16string decimal = FormatRounded(*value);
     const ExactText exact = ExactValueText(*value);
     return exact ? *exact + u"≈" + decimal : decimal;
   };
   const auto writtenRoots = [](const auto& roots) -> ExactText {
-    if (!roots) return Unexpected{roots.error()};
+    if (!roots) return Unexpected<NoExactText>{roots.error()};
     const std::u16string decimals = FormatRounded(roots->first) + FormatRounded(roots->second);
     const ExactText exact = QuadraticRootsText(*roots);
     return exact ? *exact + decimals : decimals;

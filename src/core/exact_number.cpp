@@ -449,6 +449,11 @@ ExactText ExactValueText(const QuadraticSurd& x) {
   return Limited(FormatExact(x));
 }
 
+ExactText ExactValueText(const ExactValue& x) {
+  if (!x) return Unexpected<NoExactText>{x.error()};
+  return ExactValueText(*x);
+}
+
 ExactValue ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor) {
   const auto values = ReadAll<2>({x, y});
   if (!values) return Unexpected<NoExactText>{values.error()};
@@ -495,6 +500,11 @@ Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
   roots.first = RootOver(minusB, root, twoA);
   roots.second = RootOver(minusB, Negated(root), twoA);
   return roots;
+}
+
+ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots) {
+  if (!roots) return Unexpected<NoExactText>{roots.error()};
+  return QuadraticRootsText(*roots);
 }
 
 ExactText QuadraticRootsText(const QuadraticRoots& roots) {

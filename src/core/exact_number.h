@@ -83,6 +83,9 @@ ExactText ExactValueText(const QuadraticSurd& x);
 // An exact answer, or why there is none to write.
 using ExactValue = Expected<QuadraticSurd, NoExactText>;
 
+// The text of an exact answer, or why there is none.
+ExactText ExactValueText(const ExactValue& x);
+
 // The decimal a student copies: x correctly rounded to 15 significant digits (a tie, which only
 // a rational can meet, away from zero, as 四舍五入 does), in FormatNumber's format. Where the
 // double nearest to x already rounds correctly this is FormatNumber's text; where it does not
@@ -123,6 +126,7 @@ Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
 // terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for a
 // double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
 ExactText QuadraticRootsText(const QuadraticRoots& roots);
+ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots);
 
 // One insert of the data-analysis table, as typed.
 struct DataEntry {

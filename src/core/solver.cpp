@@ -163,7 +163,7 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
   const double nearest = exact ? ToDouble(*exact) : result.value();
   const double value = std::isfinite(nearest) ? nearest : result.value();
   const std::u16string valueText = exact ? FormatRounded(*exact) : FormatNumber(value);
-  const ExactText exactText = exact ? ExactValueText(*exact) : ExactText(Unexpected{exact.error()});
+  const ExactText exactText = ExactValueText(exact);
   std::vector<std::u16string> notes(table.assumptions.begin(), table.assumptions.end());
   const std::array<QuantityId, 3> quantities{operation.inputs[0], operation.inputs[1],
                                              operation.target};

@@ -22,11 +22,11 @@ std::u16string Shown(const ExactText& text) {
 }
 
 std::u16string Shown(const ExactValue& value) {
-  return Shown(value ? ExactValueText(*value) : ExactText(Unexpected{value.error()}));
+  return Shown(ExactValueText(value));
 }
 
 std::u16string Shown(const Expected<QuadraticRoots, NoExactText>& roots) {
-  return Shown(roots ? QuadraticRootsText(*roots) : ExactText(Unexpected{roots.error()}));
+  return Shown(QuadraticRootsText(roots));
 }
 
 mpq_class Exact(std::u16string_view typed) {

@@ -133,8 +133,7 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   Solution solution;
   solution.problem = Equation(given);
   if (exactRoots) solution.notes.push_back(DiscriminantNote(*exactRoots));
-  solution.exactLine = ExactLine(u"", exactRoots ? QuadraticRootsText(*exactRoots)
-                                                 : ExactText(Unexpected{exactRoots.error()}));
+  solution.exactLine = ExactLine(u"", QuadraticRootsText(exactRoots));
   solution.figure = ParabolaFigure(a.value(), b.value(), c.value());
   solution.lines.push_back(Concat({kBecause, u"a=", given[0], u",b=", given[1], u",c=", given[2]}));
   const std::vector<std::u16string> rootLines = exactRoots ? ExactRootLines(*exactRoots) : *roots;
