@@ -21,7 +21,8 @@ class InputTexts {
   [[nodiscard]] virtual std::u16string Text(QuantityId quantity) const = 0;
 };
 
-// What a command gives its window to show. An empty solution (no lines) changes nothing.
+// What a command gives its window to show. An empty solution (no lines) changes no box; its
+// notes, if any, still go to the side panel.
 struct Solution {
   // The quantity found, whose box receives valueText; empty when the answer has no box.
   QuantityId found;

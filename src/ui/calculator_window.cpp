@@ -172,7 +172,14 @@ void CalculatorWindow::RunCommand(std::string_view command) {
 }
 
 void CalculatorWindow::Present(const Solution& solution) {
-  if (solution.empty()) return;
+  if (solution.empty()) {
+    // Nothing was computed (every box of the row filled): only the panel says why.
+    if (!solution.notes.empty()) {
+      notes_ = solution.notes;
+      ShowInPanel();
+    }
+    return;
+  }
   if (!solution.exactLine.empty() || !solution.appends) {
     exactLine_ = solution.exactLine;
     notes_ = solution.notes;

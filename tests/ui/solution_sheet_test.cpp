@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -180,6 +181,29 @@ class SolutionSheetTest : public QObject {
     scripted.Solve(Scripted(u"精确值：x=3", {u"g取10N/kg"}, false));
     Click(window, "resetButton");
     QCOMPARE(NotesRead(window), QString());
+  }
+
+  // The real windows: a pressed button with every box filled changes no box and says why, with
+  // whether the boxes agree (m/v = 10/4 = 2.5, not 5); buoyancy names its g.
+  void theRealWindowsSayWhatTheBoxesDoNot() {
+    TestDesktop test;
+    QWidget* density = test.windows.Show("density");
+    Type(density, "densityEdit", "5");
+    Type(density, "massEdit", "10");
+    Type(density, "volumeEdit", "4");
+    Click(density, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Child<QLineEdit>(density, "densityEdit")->text(), QStringLiteral("5"));
+    QCOMPARE(Output(density, "solutionText"), QString());
+    QCOMPARE(NotesRead(density),
+             QStringLiteral(
+                 "每个框都已填写：请清空要求的量再运算\n按p=m/v，m/v=2.5，与所填的p=5不一致"));
+
+    QWidget* buoyancy = test.windows.Show("buoyancy");
+    Type(buoyancy, "liquidDensityEdit", "1000");
+    Type(buoyancy, "buoyantForceEdit", "5000");
+    Click(buoyancy, "computeButton");
+    QCOMPARE(NotesRead(buoyancy), QStringLiteral("g取10N/kg"));
   }
 
   void theNotesAreNotCutAtLargeFonts() {
