@@ -241,6 +241,76 @@ class CalculatorWindowsTest : public QObject {
     for (const auto& [box, text] : typed) QCOMPARE(TextOf(window, box), text);
   }
 
+  // setText leaves a value longer than its box scrolled to its last digits; a found value is
+  // shown from its first digit, and its tooltip holds it whole.
+  void foundValueShowsFromItsFirstDigit_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("hypotenuse") << "pythagorean" << Typed{{"legAcEdit", "2"}, {"legBcEdit", "6"}}
+                                << "computeButton"
+                                << "hypotenuseAbEdit"
+                                << "6.32455532033676";
+    QTest::newRow("density") << "density" << Typed{{"massEdit", "10"}, {"volumeEdit", "3"}}
+                             << "computeButton"
+                             << "densityEdit"
+                             << "3.33333333333333";
+    QTest::newRow("motion in m") << "motion"
+                                 << Typed{{"speedMetresPerSecondEdit", "3"},
+                                          {"distanceMetresEdit", "100"}}
+                                 << "computeMetreRowButton"
+                                 << "timeSecondsEdit"
+                                 << "33.3333333333333";
+  }
+  void foundValueShowsFromItsFirstDigit() {
+    QFETCH(QString, kind);
+    QFETCH(Typed, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, found);
+    QFETCH(QString, value);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    TypeAll(window, typed);
+    auto* box = Child<QLineEdit>(window, qPrintable(found));
+    QVERIFY(box->fontMetrics().horizontalAdvance(value) > box->contentsRect().width());
+    Click(window, qPrintable(button));
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(box->text(), value);
+    QCOMPARE(box->cursorPosition(), 0);
+    // as painted: the cursor before the first digit lies at the box's left, not scrolled away
+    box->repaint();
+    const int cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(cursor >= 0 && cursor < box->width() / 4,
+             qPrintable(QStringLiteral("cursor at x=%1").arg(cursor)));
+    QCOMPARE(box->toolTip(), value);
+    for (const auto& [typedBox, text] : typed)
+      QCOMPARE(Child(window, qPrintable(typedBox))->toolTip(), QString());
+  }
+
+  // The tooltip holds the found value only while the box shows it.
+  void foundValueTooltipGoesWithTheValue() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("pythagorean");
+    auto* hypotenuse = Child<QLineEdit>(window, "hypotenuseAbEdit");
+    TypeAll(window, {{"legAcEdit", "2"}, {"legBcEdit", "6"}});
+    Click(window, "computeButton");
+    QCOMPARE(hypotenuse->toolTip(), QStringLiteral("6.32455532033676"));
+    // the student types over it
+    Type(window, "hypotenuseAbEdit", "7");
+    QCOMPARE(hypotenuse->toolTip(), QString());
+    // a new solve writes the new value's tooltip
+    Type(window, "hypotenuseAbEdit", "");
+    Type(window, "legBcEdit", "3");
+    Click(window, "computeButton");
+    QCOMPARE(hypotenuse->text(), QStringLiteral("3.60555127546399"));
+    QCOMPARE(hypotenuse->toolTip(), QStringLiteral("3.60555127546399"));
+    Click(window, "resetButton");
+    QCOMPARE(hypotenuse->toolTip(), QString());
+  }
+
   void refuses_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Typed>("typed");
