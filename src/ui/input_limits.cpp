@@ -22,6 +22,14 @@ QString ClipboardText(QClipboard::Mode mode) {
   return QGuiApplication::clipboard()->text(mode);
 }
 
+// Cuts the menu entry off the box's paste(); true when it was the entry that pastes. The entry is
+// known by what it does: Qt 6.4 leaves it unnamed, and its text and icon follow the language and
+// the icon theme. Qt connects it by name or, in later versions, by member pointer.
+bool DisconnectPaste(QAction& action, QLineEdit& box) {
+  const bool byName = QObject::disconnect(&action, SIGNAL(triggered()), &box, SLOT(paste()));
+  return QObject::disconnect(&action, &QAction::triggered, &box, &QLineEdit::paste) || byName;
+}
+
 }  // namespace
 
 InputLengthGuard::InputLengthGuard(MessageBox& messages, QWidget& window)
@@ -32,9 +40,9 @@ InputLengthGuard::InputLengthGuard(MessageBox& messages, QWidget& window)
 bool InputLengthGuard::Refuses(QLineEdit& box, qsizetype inserted) {
   const qsizetype length = box.text().size() - box.selectedText().size() + inserted;
   if (length <= box.maxLength()) return false;
-  ShowError(messages_, box.window(),
-            QStringLiteral("内容过长，一个框最多%1个字符，本次输入未被接受！")
-                .arg(box.maxLength()));
+  ShowError(
+      messages_, box.window(),
+      QStringLiteral("内容过长，一个框最多%1个字符，本次输入未被接受！").arg(box.maxLength()));
   return true;
 }
 
@@ -73,8 +81,7 @@ bool InputLengthGuard::eventFilter(QObject* watched, QEvent* event) {
 void InputLengthGuard::ShowContextMenu(QLineEdit& box, const QPoint& at) {
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
   for (QAction* action : menu->actions()) {
-    if (action->objectName() != QLatin1String("edit-paste")) continue;
-    action->disconnect();
+    if (!DisconnectPaste(*action, box)) continue;
     connect(action, &QAction::triggered, &box, [this, &box] {
       if (!Refuses(box, ClipboardText(QClipboard::Clipboard).size())) box.paste();
     });

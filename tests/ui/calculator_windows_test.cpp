@@ -1,8 +1,11 @@
 // Every calculator window through its real widgets: the layout of its form, a solve, a refusal,
 // reset and reopening, each a table with a row a window.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "core/calculator.h"
 #include "test_desktop.h"
@@ -39,6 +42,28 @@ QStringList BoxNamesForScreenReaders(QWidget* window) {
     }
   }
   return names;
+}
+
+// Right-clicks the box and chooses Qt's own entry &Paste of the menu that opens; false when no
+// menu or no such entry showed.
+bool PasteThroughContextMenu(QLineEdit* box) {
+  bool chosen = false;
+  // The menu runs its own event loop: the choice is made from inside it.
+  QTimer::singleShot(0, box, [&chosen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+        action->trigger();
+        chosen = true;
+      }
+    }
+    menu->close();
+  });
+  const QPoint at = box->rect().center();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &rightClick);
+  return chosen;
 }
 
 }  // namespace
@@ -552,6 +577,38 @@ class CalculatorWindowsTest : public QObject {
     Click(window, "computeButton");
     QCOMPARE(test.messages.asked.size(), 2u);
     QCOMPARE(Child<QLineEdit>(window, "densityEdit")->text(), QStringLiteral("6"));
+  }
+
+  // 粘贴 in the box's own context menu goes through the same guard as Ctrl+V: refused whole with
+  // the message when the box would pass its limit, pasted otherwise.
+  void contextMenuPasteIsRefusedWhole_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");  // the box's text afterwards
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("40 000 characters") << QString(40000, QLatin1Char('7')) << "1" << true;
+    QTest::newRow("one past the limit") << QString(32767, QLatin1Char('7')) << "1" << true;
+    QTest::newRow("exactly the limit")
+        << QString(32766, QLatin1Char('7'))
+        << QStringLiteral("1") + QString(32766, QLatin1Char('7')) << false;
+    QTest::newRow("a number") << "25"
+                              << "125" << false;
+  }
+  void contextMenuPasteIsRefusedWhole() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("density");
+    auto* mass = Child<QLineEdit>(window, "massEdit");
+    Type(window, "massEdit", "1");
+    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(PasteThroughContextMenu(mass));
+    QCOMPARE(mass->text(), text);
+    QCOMPARE(test.messages.asked.size(), refused ? 1u : 0u);
+    if (refused) {
+      QCOMPARE(test.messages.asked.back().prompt,
+               QStringLiteral("内容过长，一个框最多32767个字符，本次输入未被接受！"));
+    }
   }
 
   void enterSolvesFromAnyBoxButAnotherButton() {
