@@ -74,6 +74,7 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   setUpForm(*form_);
   ScaleFormToFont(*form_);
   new InputLengthGuard(desktop.messages, *form_);
+  new BulkPasteHandler(*form_);
   // A found value's tooltip goes with it, whether the student types or 复位 empties the box.
   for (auto* line : form_->findChildren<QLineEdit*>()) {
     connect(line, &QLineEdit::textChanged, line, [line] { line->setToolTip({}); });
@@ -176,6 +177,7 @@ void CalculatorWindow::Guarded(const std::function<void()>& action) {
 }
 
 void CalculatorWindow::RunCommand(std::string_view command) {
+  const BusyCursor busy(BulkPasteHandler::HoldsBulkData(*form_));  // a second for a million values
   const Outcome outcome = calculator_->Run(command, BoxTexts(*this));
   if (outcome) {
     Present(*outcome);

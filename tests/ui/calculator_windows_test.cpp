@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "core/calculator.h"
@@ -44,26 +45,41 @@ QStringList BoxNamesForScreenReaders(QWidget* window) {
   return names;
 }
 
-// Right-clicks the box and chooses Qt's own entry &Paste of the menu that opens; false when no
-// menu or no such entry showed.
-bool PasteThroughContextMenu(QLineEdit* box) {
+// Right-clicks the widget (a line box, or a multi-line box's viewport) and chooses the entry
+// Paste of the menu that opens, known by Qt's own text; false when no menu or no such entry
+// showed.
+bool PasteThroughContextMenu(QWidget* box) {
   bool chosen = false;
-  // The menu runs its own event loop: the choice is made from inside it.
-  QTimer::singleShot(0, box, [&chosen] {
+  // The menu runs its own event loop: the choice is made from inside it. A menu that does not
+  // wait for the choice leaves the timer to die here, unfired.
+  QTimer chooser;
+  chooser.setSingleShot(true);
+  QObject::connect(&chooser, &QTimer::timeout, &chooser, [&chosen] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) return;
     for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+      if (action->text().startsWith(QStringLiteral("&Paste"))) {
         action->trigger();
         chosen = true;
       }
     }
     menu->close();
   });
+  chooser.start(0);
   const QPoint at = box->rect().center();
   QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
   QApplication::sendEvent(box, &rightClick);
   return chosen;
+}
+
+// The text repeated.
+QString Times(int count, const QString& text) {
+  return text.repeated(count);
+}
+
+// count copies of value joined by separator.
+QString Joined(int count, const QString& value, QChar separator) {
+  return QStringList(count, value).join(separator);
 }
 
 }  // namespace
@@ -609,6 +625,103 @@ class CalculatorWindowsTest : public QObject {
       QCOMPARE(test.messages.asked.back().prompt,
                QStringLiteral("内容过长，一个框最多32767个字符，本次输入未被接受！"));
     }
+  }
+
+  // A paste of more than 32768 characters into the data box goes in lines of about 1000
+  // characters: its line breaks become spaces, and a line that has reached 1000 characters ends
+  // at its next blank, or after its next comma where a value follows at once. A smaller paste
+  // goes in as pasted.
+  void bulkPasteGoesInShortLines_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QString value = QStringLiteral("12.5");
+    // "12.5" and a blank are 5 characters: the 201st value makes a line of 1004
+    QTest::newRow("spreadsheet column")
+        << Times(10000, QStringLiteral("12.5\r\n"))
+        << Times(49, Joined(201, value, u' ') + u'\n') + Times(151, QStringLiteral("12.5 "));
+    // "12.5, " is 6 characters: the line reaches 1000 at the 167th comma, and ends at its blank
+    QTest::newRow("comma and blank")
+        << Times(10000, QStringLiteral("12.5, "))
+        << Times(59, Joined(167, QStringLiteral("12.5,"), u' ') + u'\n') +
+               Times(147, QStringLiteral("12.5, "));
+    QTest::newRow("commas alone") << Times(10000, QStringLiteral("12.5,"))
+                                  << Times(49, Times(201, QStringLiteral("12.5,")) + u'\n') +
+                                         Times(151, QStringLiteral("12.5,"));
+    QTest::newRow("Chinese comma and line feed")
+        << Times(10000, QStringLiteral("12.5，\n"))
+        << Times(59, Joined(167, QStringLiteral("12.5，"), u' ') + u'\n') +
+               Times(147, QStringLiteral("12.5， "));
+    // 5000 values of 5 characters: 25 000, under the bulk
+    QTest::newRow("small column as pasted")
+        << Times(5000, QStringLiteral("1.5\r\n")) << Times(5000, QStringLiteral("1.5\n"));
+  }
+  void bulkPasteGoesInShortLines() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    Type(window, "dataEdit", "7, ");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(data->toPlainText(), QStringLiteral("7, ") + shown);
+    QVERIFY(test.messages.asked.empty());
+    // one Ctrl+Z takes the whole paste back
+    QTest::keyClick(data, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(data->toPlainText(), QStringLiteral("7, "));
+  }
+
+  // The entry 粘贴 of the data box's own menu pastes in bulk as Ctrl+V does.
+  void bulkPasteThroughTheContextMenu() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    QGuiApplication::clipboard()->setText(Times(10000, QStringLiteral("12.5\r\n")));
+    QVERIFY(PasteThroughContextMenu(data->viewport()));
+    QCOMPARE(data->toPlainText(), Times(49, Joined(201, QStringLiteral("12.5"), u' ') + u'\n') +
+                                      Times(151, QStringLiteral("12.5 ")));
+    // a small paste is Qt's own
+    data->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3\r\n4"));
+    QVERIFY(PasteThroughContextMenu(data->viewport()));
+    QCOMPARE(data->toPlainText(), QStringLiteral("3\n4"));
+  }
+
+  // While a bulk paste goes in, and while bulk data is computed, the cursor is the busy one; it
+  // is the ordinary one again afterwards, and for small data it never changes.
+  void bulkWorkShowsTheBusyCursor_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("bulk") << Times(10000, QStringLiteral("12.5\r\n")) << true;
+    QTest::newRow("small") << Times(3, QStringLiteral("12.5\r\n")) << false;
+  }
+  void bulkWorkShowsTheBusyCursor() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, busy);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    const auto cursorNow = [] {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      return cursor == nullptr ? -1 : static_cast<int>(cursor->shape());
+    };
+    QList<int> whilePasting;
+    QList<int> whileWriting;
+    connect(data->document(), &QTextDocument::contentsChanged, this,
+            [&] { whilePasting << cursorNow(); });
+    connect(Child<QPlainTextEdit>(window, "solutionText"), &QPlainTextEdit::textChanged, this,
+            [&] { whileWriting << cursorNow(); });
+    data->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    const int expected = busy ? static_cast<int>(Qt::WaitCursor) : -1;
+    QVERIFY(!whilePasting.isEmpty());
+    QVERIFY(!whileWriting.isEmpty());
+    QCOMPARE(whilePasting, QList<int>(whilePasting.size(), expected));
+    QCOMPARE(whileWriting, QList<int>(whileWriting.size(), expected));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }
 
   void enterSolvesFromAnyBoxButAnotherButton() {
