@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <memory>
 
 #include "core/calculator.h"
 #include "test_desktop.h"
@@ -701,26 +702,29 @@ class CalculatorWindowsTest : public QObject {
     TestDesktop test;
     QWidget* window = test.windows.Show("variance");
     auto* data = Child<QPlainTextEdit>(window, "dataEdit");
-    const auto cursorNow = [] {
-      const QCursor* cursor = QGuiApplication::overrideCursor();
-      return cursor == nullptr ? -1 : static_cast<int>(cursor->shape());
+    // The override cursor's shape each time the box changes, -1 for none; the lists outlive the
+    // window, whose boxes hold the connections.
+    const auto whilePasting = std::make_shared<QList<int>>();
+    const auto whileWriting = std::make_shared<QList<int>>();
+    const auto recordIn = [](const std::shared_ptr<QList<int>>& shapes) {
+      return [shapes] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        *shapes << (cursor == nullptr ? -1 : static_cast<int>(cursor->shape()));
+      };
     };
-    QList<int> whilePasting;
-    QList<int> whileWriting;
-    connect(data->document(), &QTextDocument::contentsChanged, this,
-            [&] { whilePasting << cursorNow(); });
-    connect(Child<QPlainTextEdit>(window, "solutionText"), &QPlainTextEdit::textChanged, this,
-            [&] { whileWriting << cursorNow(); });
+    connect(data->document(), &QTextDocument::contentsChanged, data, recordIn(whilePasting));
+    auto* solution = Child<QPlainTextEdit>(window, "solutionText");
+    connect(solution, &QPlainTextEdit::textChanged, solution, recordIn(whileWriting));
     data->setFocus();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
     Click(window, "computeButton");
     QVERIFY(test.messages.asked.empty());
     const int expected = busy ? static_cast<int>(Qt::WaitCursor) : -1;
-    QVERIFY(!whilePasting.isEmpty());
-    QVERIFY(!whileWriting.isEmpty());
-    QCOMPARE(whilePasting, QList<int>(whilePasting.size(), expected));
-    QCOMPARE(whileWriting, QList<int>(whileWriting.size(), expected));
+    QVERIFY(!whilePasting->isEmpty());
+    QVERIFY(!whileWriting->isEmpty());
+    QCOMPARE(*whilePasting, QList<int>(whilePasting->size(), expected));
+    QCOMPARE(*whileWriting, QList<int>(whileWriting->size(), expected));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }
 
