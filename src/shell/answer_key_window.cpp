@@ -1,5 +1,6 @@
 #include "shell/answer_key_window.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,29 @@ std::optional<QString> SecureSite(const QString& address) {
   return site;
 }
 
+// The address without the user name and password of its authority (what lies between "//" and
+// the next "/", "?" or "#", up to its last "@"), so that a warning never shows a password.
+QString WithoutUserInfo(const QString& address) {
+  const qsizetype slashes = address.indexOf(QLatin1String("//"));
+  if (slashes < 0) return address;
+  const qsizetype authority = slashes + 2;
+  qsizetype authorityEnd = address.size();
+  for (const QLatin1Char delimiter : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+    const qsizetype found = address.indexOf(delimiter, authority);
+    if (found >= 0) authorityEnd = std::min(authorityEnd, found);
+  }
+  const qsizetype at = address.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+  if (at < authority) return address;
+  return address.left(authority) + address.mid(at + 1);
+}
+
+// The setting as written: an unquoted value with a comma comes back from QSettings as a list.
+QString AddressIn(const QSettings& settings) {
+  const QVariant value = settings.value(QLatin1String(kSiteKey));
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
+  return value.toString();
+}
+
 }  // namespace
 
 QString AnswerKeySite() {
@@ -41,7 +65,16 @@ QString AnswerKeySite() {
   QSettings systemWide = ui::SystemWideSettings();
   for (const QSettings* settings : {&user, &systemWide}) {
     if (!settings->contains(QLatin1String(kSiteKey))) continue;
-    const QString address = settings->value(QLatin1String(kSiteKey)).toString();
+    const QString address = AddressIn(*settings);
+    const QString shown = WithoutUserInfo(address);
+    // xdg-open would put a password on its command line, where every user of the machine sees it.
+    if (shown != address) {
+      qWarning(
+          "%s: answer-key site \"%s\" ignored: an address with a user name or password is "
+          "not used",
+          qUtf8Printable(settings->fileName()), qUtf8Printable(shown));
+      continue;
+    }
     if (std::optional<QString> site = SecureSite(address)) return *site;
     qWarning("%s: answer-key site \"%s\" ignored: only https:// addresses are used",
              qUtf8Printable(settings->fileName()), qUtf8Printable(address));

@@ -18,8 +18,9 @@ inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 
 // The answer-key site in use, without a trailing slash: the user's setting answerKey/site, else
 // the system-wide one (a school's administrator may point every student to its own site), else
-// kAnswerKeySite. Only an https:// address counts; any other is ignored with a warning on
-// standard error.
+// kAnswerKeySite. Only an https:// address without a user name or password counts; any other is
+// ignored with a warning on standard error, which leaves the password out. A comma belongs to the
+// address, whether or not the value is quoted.
 QString AnswerKeySite();
 
 // The answer page in a web view, with a button that opens it in the user's own browser. The

@@ -52,6 +52,14 @@ class BoxTexts final : public InputTexts {
   const QWidget& window_;
 };
 
+// setText leaves the cursor at the end, which scrolls a long value to its last digits: the box
+// shows it from its first digit instead, and its tooltip holds it whole.
+void ShowFoundValue(QLineEdit& box, const QString& value) {
+  box.setText(value);
+  box.setCursorPosition(0);
+  box.setToolTip(value);
+}
+
 constexpr QLatin1String kSolutionBox("solutionText");
 constexpr QLatin1String kPanelShownKey("calculators/panelShown");
 
@@ -67,6 +75,11 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   setUpForm(*form_);
   ScaleFormToFont(*form_);
   new InputLengthGuard(desktop.messages, *form_);
+  new BulkPasteHandler(*form_);
+  // A found value's tooltip goes with it, whether the student types or 复位 empties the box.
+  for (auto* line : form_->findChildren<QLineEdit*>()) {
+    connect(line, &QLineEdit::textChanged, line, [line] { line->setToolTip({}); });
+  }
   for (auto* area : form_->findChildren<QPlainTextEdit*>()) {
     if (!area->isReadOnly()) area->installEventFilter(this);
   }
@@ -163,6 +176,7 @@ void CalculatorWindow::Guarded(const std::function<void()>& action) {
 }
 
 void CalculatorWindow::RunCommand(std::string_view command) {
+  const BusyCursor busy(BulkPasteHandler::HoldsBulkData(*form_));  // a second for a million values
   const Outcome outcome = calculator_->Run(command, BoxTexts(*this));
   if (outcome) {
     Present(*outcome);
@@ -188,7 +202,7 @@ void CalculatorWindow::Present(const Solution& solution) {
   if (solution.figure) figure_ = *solution.figure;
   ShowInPanel();
   if (!solution.found.empty()) {
-    qobject_cast<QLineEdit*>(BoxOf(solution.found))->setText(ToQString(solution.valueText));
+    ShowFoundValue(*qobject_cast<QLineEdit*>(BoxOf(solution.found)), ToQString(solution.valueText));
   }
   auto* output = findChild<QPlainTextEdit*>(kSolutionBox);
   if (!solution.appends) {

@@ -1,5 +1,6 @@
 // The answer-key site as a setting: built in, overridden by the system-wide configuration and
 // by the user's, https:// only.
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -87,6 +88,74 @@ class AnswerKeySiteTest : public QObject {
                                  .arg(QRegularExpression::escape(address))));
     }
     QCOMPARE(qingyan::AnswerKeySite(), site);
+  }
+
+  // A user name or password in the address would reach the browser's command line, where every
+  // user of the machine can read it: such an address is refused, and the warning leaves it out.
+  void addressWithUserInfoIsRefused_data() {
+    QTest::addColumn<QString>("systemWide");  // null: not set
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("shown");     // the address as the warning names it
+    QTest::addColumn<QString>("userInfo");  // what no warning may show
+
+    const QString builtIn = QString::fromLatin1(qingyan::kAnswerKeySite);
+    const QString school = QStringLiteral("https://answers.school.example");
+    QTest::newRow("user and password")
+        << QString() << "https://student:secret@answers.school.example" << builtIn << school
+        << "student:secret@";
+    QTest::newRow("user alone") << QString() << "https://student@own.example/answers" << builtIn
+                                << "https://own.example/answers"
+                                << "student@";
+    QTest::newRow("port, and @ in the path kept")
+        << QString() << "https://student:secret@own.example:8443/a@b" << builtIn
+        << "https://own.example:8443/a@b"
+        << "student:secret@";
+    QTest::newRow("encoded @ in the password")
+        << QString() << "https://student:se%40cret@own.example" << builtIn << "https://own.example"
+        << "student:se%40cret@";
+    QTest::newRow("malformed address")
+        << QString() << "https://student:secret@exa mple.com" << builtIn << "https://exa mple.com"
+        << "student:secret@";
+    QTest::newRow("user falls back to system-wide")
+        << school << "https://student:secret@own.example" << school << "https://own.example"
+        << "student:secret@";
+    QTest::newRow("system-wide falls back to built in")
+        << "https://admin:secret@answers.school.example" << QString() << builtIn << school
+        << "admin:secret@";
+  }
+  void addressWithUserInfoIsRefused() {
+    QFETCH(QString, systemWide);
+    QFETCH(QString, user);
+    QFETCH(QString, site);
+    QFETCH(QString, shown);
+    QFETCH(QString, userInfo);
+    Set(qingyan::ui::SystemWideSettings(), systemWide);
+    Set(qingyan::ui::ProgramSettings(), user);
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(userInfo)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("answer-key site \"%1\" ignored: an address with a user name or "
+                           "password is not used")
+                .arg(QRegularExpression::escape(shown))));
+    QCOMPARE(qingyan::AnswerKeySite(), site);
+  }
+
+  // QSettings reads an unquoted value with a comma as a list; the address is the whole line.
+  void commaBelongsToTheAddress_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("unquoted") << QByteArray("site=https://answers.school.example/a,b");
+    QTest::newRow("quoted") << QByteArray("site=\"https://answers.school.example/a,b\"");
+  }
+  void commaBelongsToTheAddress() {
+    QFETCH(QByteArray, line);
+    Set(qingyan::ui::SystemWideSettings(), QString());
+    QFile file(qingyan::ui::ProgramSettings().fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[answerKey]\n" + line + "\n");
+    file.close();
+    QCOMPARE(qingyan::AnswerKeySite(), QStringLiteral("https://answers.school.example/a,b"));
   }
 
   // The menu's window uses the site in force when it opens.

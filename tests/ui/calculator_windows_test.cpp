@@ -1,8 +1,13 @@
 // Every calculator window through its real widgets: the layout of its form, a solve, a refusal,
 // reset and reopening, each a table with a row a window.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <memory>
 
 #include "core/calculator.h"
 #include "test_desktop.h"
@@ -39,6 +44,43 @@ QStringList BoxNamesForScreenReaders(QWidget* window) {
     }
   }
   return names;
+}
+
+// Right-clicks the widget (a line box, or a multi-line box's viewport) and chooses the entry
+// Paste of the menu that opens, known by Qt's own text; false when no menu or no such entry
+// showed.
+bool PasteThroughContextMenu(QWidget* box) {
+  bool chosen = false;
+  // The menu runs its own event loop: the choice is made from inside it. A menu that does not
+  // wait for the choice leaves the timer to die here, unfired.
+  QTimer chooser;
+  chooser.setSingleShot(true);
+  QObject::connect(&chooser, &QTimer::timeout, &chooser, [&chosen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QStringLiteral("&Paste"))) {
+        action->trigger();
+        chosen = true;
+      }
+    }
+    menu->close();
+  });
+  chooser.start(0);
+  const QPoint at = box->rect().center();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &rightClick);
+  return chosen;
+}
+
+// The text repeated.
+QString Times(int count, const QString& text) {
+  return text.repeated(count);
+}
+
+// count copies of value joined by separator.
+QString Joined(int count, const QString& value, QChar separator) {
+  return QStringList(count, value).join(separator);
 }
 
 }  // namespace
@@ -316,6 +358,74 @@ class CalculatorWindowsTest : public QObject {
     QVERIFY(test.messages.asked.empty());
     const QString output = Output(window, "solutionText");
     QVERIFY2(output.contains(expected), qPrintable(output));
+  // setText leaves a value longer than its box scrolled to its last digits; a found value is
+  // shown from its first digit, and its tooltip holds it whole.
+  void foundValueShowsFromItsFirstDigit_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("hypotenuse") << "pythagorean" << Typed{{"legAcEdit", "2"}, {"legBcEdit", "6"}}
+                                << "computeButton"
+                                << "hypotenuseAbEdit"
+                                << "6.32455532033676";
+    QTest::newRow("density") << "density" << Typed{{"massEdit", "10"}, {"volumeEdit", "3"}}
+                             << "computeButton"
+                             << "densityEdit"
+                             << "3.33333333333333";
+    QTest::newRow("motion in m") << "motion"
+                                 << Typed{{"speedMetresPerSecondEdit", "3"},
+                                          {"distanceMetresEdit", "100"}}
+                                 << "computeMetreRowButton"
+                                 << "timeSecondsEdit"
+                                 << "33.3333333333333";
+  }
+  void foundValueShowsFromItsFirstDigit() {
+    QFETCH(QString, kind);
+    QFETCH(Typed, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, found);
+    QFETCH(QString, value);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kind);
+    TypeAll(window, typed);
+    auto* box = Child<QLineEdit>(window, qPrintable(found));
+    QVERIFY(box->fontMetrics().horizontalAdvance(value) > box->contentsRect().width());
+    Click(window, qPrintable(button));
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(box->text(), value);
+    QCOMPARE(box->cursorPosition(), 0);
+    // as painted: the cursor before the first digit lies at the box's left, not scrolled away
+    box->repaint();
+    const int cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(cursor >= 0 && cursor < box->width() / 4,
+             qPrintable(QStringLiteral("cursor at x=%1").arg(cursor)));
+    QCOMPARE(box->toolTip(), value);
+    for (const auto& [typedBox, text] : typed)
+      QCOMPARE(Child(window, qPrintable(typedBox))->toolTip(), QString());
+  }
+
+  // The tooltip holds the found value only while the box shows it.
+  void foundValueTooltipGoesWithTheValue() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("pythagorean");
+    auto* hypotenuse = Child<QLineEdit>(window, "hypotenuseAbEdit");
+    TypeAll(window, {{"legAcEdit", "2"}, {"legBcEdit", "6"}});
+    Click(window, "computeButton");
+    QCOMPARE(hypotenuse->toolTip(), QStringLiteral("6.32455532033676"));
+    // the student types over it
+    Type(window, "hypotenuseAbEdit", "7");
+    QCOMPARE(hypotenuse->toolTip(), QString());
+    // a new solve writes the new value's tooltip
+    Type(window, "hypotenuseAbEdit", "");
+    Type(window, "legBcEdit", "3");
+    Click(window, "computeButton");
+    QCOMPARE(hypotenuse->text(), QStringLiteral("3.60555127546399"));
+    QCOMPARE(hypotenuse->toolTip(), QStringLiteral("3.60555127546399"));
+    Click(window, "resetButton");
+    QCOMPARE(hypotenuse->toolTip(), QString());
   }
 
   void refuses_data() {
@@ -559,6 +669,138 @@ class CalculatorWindowsTest : public QObject {
     Click(window, "computeButton");
     QCOMPARE(test.messages.asked.size(), 2u);
     QCOMPARE(Child<QLineEdit>(window, "densityEdit")->text(), QStringLiteral("6"));
+  }
+
+  // 粘贴 in the box's own context menu goes through the same guard as Ctrl+V: refused whole with
+  // the message when the box would pass its limit, pasted otherwise.
+  void contextMenuPasteIsRefusedWhole_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");  // the box's text afterwards
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("40 000 characters") << QString(40000, QLatin1Char('7')) << "1" << true;
+    QTest::newRow("one past the limit") << QString(32767, QLatin1Char('7')) << "1" << true;
+    QTest::newRow("exactly the limit")
+        << QString(32766, QLatin1Char('7'))
+        << QStringLiteral("1") + QString(32766, QLatin1Char('7')) << false;
+    QTest::newRow("a number") << "25"
+                              << "125" << false;
+  }
+  void contextMenuPasteIsRefusedWhole() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("density");
+    auto* mass = Child<QLineEdit>(window, "massEdit");
+    Type(window, "massEdit", "1");
+    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(PasteThroughContextMenu(mass));
+    QCOMPARE(mass->text(), text);
+    QCOMPARE(test.messages.asked.size(), refused ? 1u : 0u);
+    if (refused) {
+      QCOMPARE(test.messages.asked.back().prompt,
+               QStringLiteral("内容过长，一个框最多32767个字符，本次输入未被接受！"));
+    }
+  }
+
+  // A paste of more than 32768 characters into the data box goes in lines of about 1000
+  // characters: its line breaks become spaces, and a line that has reached 1000 characters ends
+  // at its next blank, or after its next comma where a value follows at once. A smaller paste
+  // goes in as pasted.
+  void bulkPasteGoesInShortLines_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QString value = QStringLiteral("12.5");
+    // "12.5" and a blank are 5 characters: the 201st value makes a line of 1004
+    QTest::newRow("spreadsheet column")
+        << Times(10000, QStringLiteral("12.5\r\n"))
+        << Times(49, Joined(201, value, u' ') + u'\n') + Times(151, QStringLiteral("12.5 "));
+    // "12.5, " is 6 characters: the line reaches 1000 at the 167th comma, and ends at its blank
+    QTest::newRow("comma and blank")
+        << Times(10000, QStringLiteral("12.5, "))
+        << Times(59, Joined(167, QStringLiteral("12.5,"), u' ') + u'\n') +
+               Times(147, QStringLiteral("12.5, "));
+    QTest::newRow("commas alone") << Times(10000, QStringLiteral("12.5,"))
+                                  << Times(49, Times(201, QStringLiteral("12.5,")) + u'\n') +
+                                         Times(151, QStringLiteral("12.5,"));
+    QTest::newRow("Chinese comma and line feed")
+        << Times(10000, QStringLiteral("12.5，\n"))
+        << Times(59, Joined(167, QStringLiteral("12.5，"), u' ') + u'\n') +
+               Times(147, QStringLiteral("12.5， "));
+    // 5000 values of 5 characters: 25 000, under the bulk
+    QTest::newRow("small column as pasted")
+        << Times(5000, QStringLiteral("1.5\r\n")) << Times(5000, QStringLiteral("1.5\n"));
+  }
+  void bulkPasteGoesInShortLines() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    Type(window, "dataEdit", "7, ");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(data->toPlainText(), QStringLiteral("7, ") + shown);
+    QVERIFY(test.messages.asked.empty());
+    // one Ctrl+Z takes the whole paste back
+    QTest::keyClick(data, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(data->toPlainText(), QStringLiteral("7, "));
+  }
+
+  // The entry 粘贴 of the data box's own menu pastes in bulk as Ctrl+V does.
+  void bulkPasteThroughTheContextMenu() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    QGuiApplication::clipboard()->setText(Times(10000, QStringLiteral("12.5\r\n")));
+    QVERIFY(PasteThroughContextMenu(data->viewport()));
+    QCOMPARE(data->toPlainText(), Times(49, Joined(201, QStringLiteral("12.5"), u' ') + u'\n') +
+                                      Times(151, QStringLiteral("12.5 ")));
+    // a small paste is Qt's own
+    data->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3\r\n4"));
+    QVERIFY(PasteThroughContextMenu(data->viewport()));
+    QCOMPARE(data->toPlainText(), QStringLiteral("3\n4"));
+  }
+
+  // While a bulk paste goes in, and while bulk data is computed, the cursor is the busy one; it
+  // is the ordinary one again afterwards, and for small data it never changes.
+  void bulkWorkShowsTheBusyCursor_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("bulk") << Times(10000, QStringLiteral("12.5\r\n")) << true;
+    QTest::newRow("small") << Times(3, QStringLiteral("12.5\r\n")) << false;
+  }
+  void bulkWorkShowsTheBusyCursor() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, busy);
+    TestDesktop test;
+    QWidget* window = test.windows.Show("variance");
+    auto* data = Child<QPlainTextEdit>(window, "dataEdit");
+    // The override cursor's shape each time the box changes, -1 for none; the lists outlive the
+    // window, whose boxes hold the connections.
+    const auto whilePasting = std::make_shared<QList<int>>();
+    const auto whileWriting = std::make_shared<QList<int>>();
+    const auto recordIn = [](const std::shared_ptr<QList<int>>& shapes) {
+      return [shapes] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        *shapes << (cursor == nullptr ? -1 : static_cast<int>(cursor->shape()));
+      };
+    };
+    connect(data->document(), &QTextDocument::contentsChanged, data, recordIn(whilePasting));
+    auto* solution = Child<QPlainTextEdit>(window, "solutionText");
+    connect(solution, &QPlainTextEdit::textChanged, solution, recordIn(whileWriting));
+    data->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    const int expected = busy ? static_cast<int>(Qt::WaitCursor) : -1;
+    QVERIFY(!whilePasting->isEmpty());
+    QVERIFY(!whileWriting->isEmpty());
+    QCOMPARE(*whilePasting, QList<int>(whilePasting->size(), expected));
+    QCOMPARE(*whileWriting, QList<int>(whileWriting->size(), expected));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }
 
   void enterSolvesFromAnyBoxButAnotherButton() {
