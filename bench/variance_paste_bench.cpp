@@ -61,7 +61,8 @@ class NoMessages final : public qingyan::ui::MessageBox {
     std::fprintf(stderr, "unexpected message: %s\n", qUtf8Printable(prompt));
     std::exit(EXIT_FAILURE);
   }
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+  qingyan::ui::SaveChoice ChooseSaveFile(QWidget*, const QString&, const QString&,
+                                         const QStringList&) override {
     return {};
   }
 };

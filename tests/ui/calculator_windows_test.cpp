@@ -358,6 +358,8 @@ class CalculatorWindowsTest : public QObject {
     QVERIFY(test.messages.asked.empty());
     const QString output = Output(window, "solutionText");
     QVERIFY2(output.contains(expected), qPrintable(output));
+  }
+
   // setText leaves a value longer than its box scrolled to its last digits; a found value is
   // shown from its first digit, and its tooltip holds it whole.
   void foundValueShowsFromItsFirstDigit_data() {
