@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -152,7 +153,6 @@ TEST(ProportionalityFigure, DensityWorkedExample) {
   ExpectEverythingInView(figure);
   EXPECT_EQ(figure.horizontal.title, u"V/m^3");
   EXPECT_EQ(figure.vertical.title, u"m/kg");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
   // the line runs on past the point; 0 is the origin's "O", not a tick
   EXPECT_EQ(figure.horizontal.max, 2.5);
   EXPECT_EQ(figure.vertical.max, 15);
@@ -343,7 +343,6 @@ TEST(ParabolaFigure, WorkedExampleMarksRootsVertexAxisAndIntercept) {
   EXPECT_EQ(figure.horizontal.max, 2.5);
   EXPECT_EQ(figure.vertical.min, -0.5);
   EXPECT_EQ(figure.vertical.max, 2);
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
 
   std::vector<FigurePoint> highlighted;
   std::vector<FigurePoint> plain;
@@ -409,15 +408,19 @@ INSTANTIATE_TEST_SUITE_P(
         Parabola{1, -2000, 999999, u"抛物线开口向上，与x轴交于(999,0)和(1001,0)，顶点(1000,-1)", 2,
                  false},
         // tiny and huge coefficients within what the calculator accepts
-        Parabola{1e-150, 0, -1e-150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1E-150)", 2,
-                 false},
-        Parabola{1e150, 0, -1e150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1E+150)", 2,
+        Parabola{1e-150, 0, -1e-150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1×10⁻¹⁵⁰)",
+                 2, false},
+        Parabola{1e150, 0, -1e150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1×10¹⁵⁰)", 2,
                  false}));
 
 TEST(ParabolaFigure, FarVertexLeavesTheYAxisOut) {
   const Figure figure = ParabolaFigure(1, -2000, 999999);
   EXPECT_GT(figure.horizontal.min, 0);
-  EXPECT_EQ(figure.axesCross.x, figure.horizontal.min);
+  // no y-axis, so no "y": its scale stands at the frame's edge, 0 labelled there
+  EXPECT_EQ(figure.vertical.title, u"");
+  EXPECT_EQ(figure.horizontal.title, u"x");
+  const std::vector<std::u16string> scale = TickLabels(figure.vertical);
+  EXPECT_NE(std::find(scale.begin(), scale.end(), u"0"), scale.end());
   EXPECT_EQ(FindLabel(figure, u"O"), nullptr);
   EXPECT_EQ(FindLabel(figure, u"(0,999999)"), nullptr);
 }
@@ -442,7 +445,8 @@ TEST(ParabolaFigure, EmptyAxesBeforeTheFirstSolve) {
   EXPECT_TRUE(figure.curves.empty());
   EXPECT_EQ(figure.horizontal.title, u"x");
   EXPECT_EQ(figure.vertical.title, u"y");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
+  EXPECT_EQ(figure.horizontal.min, -1);
+  EXPECT_EQ(figure.vertical.min, -1);
 }
 
 // ---- frequency chart
@@ -461,7 +465,10 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   EXPECT_LT(figure.bars[0].width, 2);
   EXPECT_EQ(figure.horizontal.title, u"数据");
   EXPECT_EQ(figure.vertical.title, u"频数");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{figure.horizontal.min, 0}));
+  // bars 1.2 wide at 3 and 5 with margin 1.2 give [1.2, 6.8], widened to steps of 2: the
+  // frequency axis stands at 0
+  EXPECT_EQ(figure.horizontal.min, 0);
+  EXPECT_EQ(figure.horizontal.max, 8);
   // counts get whole-number ticks
   EXPECT_EQ(TickLabels(figure.vertical), (std::vector<std::u16string>{u"0", u"1", u"2", u"3"}));
 
@@ -469,7 +476,7 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   EXPECT_EQ(figure.segments[0].stroke, Stroke::kDashed);
   EXPECT_EQ(figure.segments[0].from.x, 11.0 / 3);
   EXPECT_EQ(figure.segments[0].to.x, 11.0 / 3);
-  EXPECT_NE(FindLabel(figure, u"x￣=3.66666666666667"), nullptr);
+  EXPECT_NE(FindLabel(figure, u"x￣≈3.667"), nullptr);
 
   ASSERT_EQ(figure.brackets.size(), 1u);
   EXPECT_EQ(figure.brackets[0].from, 3);
@@ -478,8 +485,7 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   const FigureLabel* range = FindLabel(figure, u"极差=2");
   ASSERT_NE(range, nullptr);
   EXPECT_EQ(range->anchor, (FigurePoint{4, figure.brackets[0].level}));
-  EXPECT_EQ(figure.description,
-            u"频数条形图：3的频数为2，5的频数为1，平均数x￣=3.66666666666667，极差=2");
+  EXPECT_EQ(figure.description, u"频数条形图：3的频数为2，5的频数为1，平均数x￣≈3.667，极差=2");
 }
 
 TEST(FrequencyChartFigure, EqualValuesAreSummedAsTheProgramPrintsThem) {
@@ -597,10 +603,19 @@ TEST(VarianceFigure, WorkedExampleBarsMeanAndSpread) {
   ASSERT_EQ(figure.brackets.size(), 1u);
   EXPECT_DOUBLE_EQ(figure.brackets[0].from, 6.6 - s);
   EXPECT_DOUBLE_EQ(figure.brackets[0].to, 6.6 + s);
-  EXPECT_NE(FindLabel(figure, u"x￣±s（s=2.41660919471891）"), nullptr);
+  // s = √(29.2/5) = √5.84 = 2.41660…, to 4 significant digits
+  EXPECT_NE(FindLabel(figure, u"x￣±s（s≈2.417）"), nullptr);
   EXPECT_EQ(figure.description,
-            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=2.41660919471891，括号"
-            u"标出x￣±s");
+            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s≈2.417，括号标出x￣±s");
+}
+
+TEST(VarianceFigure, TakesTheExactMeanAndDeviationFromItsCaller) {
+  const std::vector<double> values{3, 5, 7, 8, 10};
+  // √5.84 = √(146/25) = √146/5
+  const Figure figure = VarianceFigure(values, 6.6, std::sqrt(5.84), {u"6.6", u"√146/5"});
+  EXPECT_NE(FindLabel(figure, u"x￣±s（s=√146/5）"), nullptr);
+  EXPECT_EQ(figure.description,
+            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=√146/5，括号标出x￣±s");
 }
 
 TEST(VarianceFigure, EqualValuesShareABarAndTheSpreadMayBeZero) {
