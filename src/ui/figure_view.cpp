@@ -25,10 +25,10 @@ constexpr double kHighlightWidth = 2.5 * kLineWidth;
 constexpr double kBracketEnd = 0.4;
 // The break mark: two strokes this far apart, this tall, leaning this much, this far in from
 // the frame's edge.
-constexpr double kBreakGap = 0.25;
-constexpr double kBreakHeight = 0.6;
+constexpr double kBreakGap = 0.3;
+constexpr double kBreakHeight = 0.8;
 constexpr double kBreakSlant = 0.5;
-constexpr double kBreakInset = 0.6;
+constexpr double kBreakInset = 0.8;
 
 // A plot no wider than twice its height and no taller than 1.5 times its width.
 constexpr double kWidestAspect = 2.0;
@@ -340,10 +340,11 @@ class FigurePainter {
   void PaintBreak(QPointF at, QPointF along) {
     const QPointF across(-along.y(), along.x());
     const double half = kBreakGap / 2 * unit_;
-    const QPointF slant = (along * kBreakSlant + across) * (kBreakHeight / 2 * unit_);
+    // Leaning forward as "//" does, whichever way the axis runs.
+    const QPointF slant = (along * kBreakSlant - across) * (kBreakHeight / 2 * unit_);
     painter_.setPen(QPen(background_, 2 * kLineWidth * unit_));
     painter_.drawLine(at - along * half, at + along * half);
-    painter_.setPen(QPen(ink_, kLineWidth * unit_, Qt::SolidLine, Qt::RoundCap));
+    painter_.setPen(QPen(ink_, kCurveWidth * unit_, Qt::SolidLine, Qt::RoundCap));
     for (const double side : {-1.0, 1.0}) {
       const QPointF centre = at + along * (side * half);
       painter_.drawLine(centre - slant, centre + slant);
