@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "number_text.h"
 #include "solution_text.h"
@@ -42,6 +45,76 @@ constexpr std::u16string_view kNegativeDeviation = u"无法作图：标准差不
 
 constexpr std::u16string_view kNoIntersection = u"与x轴没有交点";
 constexpr std::u16string_view kMeanLetter = u"x￣";
+
+// The significant digits of a nonzero value rounded to so many, without trailing zeros unless
+// kept, and the power of ten of the first: 1.2300 × 10⁻⁵ is {"123", -5}, or {"12300", -5}.
+struct Digits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits SignificantDigits(double value, int count, bool keepTrailingZeros) {
+  // "%.*e" rounds the double itself, so that its digits carry no noise of decimal arithmetic.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, value);
+  const std::string text(buffer);
+  Digits result;
+  const std::size_t exponentAt = text.find('e');
+  for (std::size_t i = 0; i < exponentAt; ++i) {
+    if (text[i] == '-') result.negative = true;
+    if (text[i] >= '0' && text[i] <= '9') result.digits += text[i];
+  }
+  result.exponent = std::atoi(text.c_str() + exponentAt + 1);
+  if (!keepTrailingZeros) {
+    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  }
+  return result;
+}
+
+std::u16string Widened(std::string_view ascii) {
+  return {ascii.begin(), ascii.end()};
+}
+
+// "⁻⁵", "¹²".
+std::u16string Superscript(int exponent) {
+  constexpr std::u16string_view kSuperscriptDigits = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  std::u16string text = exponent < 0 ? u"⁻" : u"";
+  for (const char digit : std::to_string(std::abs(exponent))) {
+    text += kSuperscriptDigits[static_cast<std::size_t>(digit - '0')];
+  }
+  return text;
+}
+
+std::u16string PowerOfTen(int exponent) {
+  return Concat({u"×10", Superscript(exponent)});
+}
+
+// 0.00123, 12.30, 45000: the digits with the decimal point where the exponent puts it.
+std::string Positional(const Digits& d) {
+  std::string text = d.negative ? "-" : "";
+  if (d.exponent < 0) {
+    return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  }
+  const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+  if (d.digits.size() <= whole) return text + d.digits + std::string(whole - d.digits.size(), '0');
+  return text + d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+}
+
+// 1.235×10⁻⁵.
+std::u16string Scientific(const Digits& d) {
+  std::string mantissa = d.negative ? "-" : "";
+  mantissa += d.digits.substr(0, 1);
+  if (d.digits.size() > 1) mantissa += "." + d.digits.substr(1);
+  return Concat({Widened(mantissa), PowerOfTen(d.exponent)});
+}
+
+// A double read to 12 significant digits: 0.30000000000000004 is the decimal 0.3 to a student,
+// while a value with more than 4 significant digits there is one to approximate.
+constexpr int kDigitsOfADecimal = 12;
+constexpr int kApproximateDigits = 4;
+constexpr int kSmallestPlainExponent = -3;
+constexpr int kLargestPlainExponent = 3;
 
 Figure Unmeaningful(std::u16string_view reason) {
   Figure figure;
@@ -105,13 +178,40 @@ Expected<TickScale, ScaleProblem> TicksWithStepAtLeast(double min, double max, d
   return scale;
 }
 
+// Tick labels are mantissas of a common power of ten beyond these magnitudes: "0.0005" and
+// "20000" are hard to read apart from their neighbours by their zeros, and 5E-05 is no school
+// notation.
+constexpr double kSmallestPlainTick = 1e-3;
+constexpr double kLargestPlainTick = 1e4;
+
 // The axis over a scale, with a labelled tick at each value; the tick at 0 is left out where
-// the origin's "O" stands.
+// the origin's "O" stands. A label has at most the decimals the step needs, so that noise of
+// the multiplication never shows and neighbours always differ.
 FigureAxis AxisOver(const TickScale& scale, std::u16string title, bool originLabelled) {
-  FigureAxis axis{.min = scale.min, .max = scale.max, .ticks = {}, .title = std::move(title)};
+  FigureAxis axis{
+      .min = scale.min, .max = scale.max, .ticks = {}, .title = std::move(title), .factor = {}};
+  const double magnitude = std::max(std::fabs(scale.min), std::fabs(scale.max));
+  int power = 0;
+  if (magnitude < kSmallestPlainTick || magnitude >= kLargestPlainTick) {
+    power = static_cast<int>(std::floor(std::log10(magnitude)));
+    axis.factor = PowerOfTen(power);
+  }
+  // The step is 1, 2 or 5 × 10ⁿ; the nudge keeps a log10 that rounds below n from losing it.
+  const int stepPower = static_cast<int>(std::floor(std::log10(scale.step) + 1e-9));
+  const int decimals = std::max(0, power - stepPower);
+  const double unit = std::pow(10.0, power);
   for (const double value : scale.values) {
     if (originLabelled && value == 0) continue;
-    axis.ticks.push_back({value, FormatNumber(value)});
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value / unit);
+    std::string label(buffer);
+    // 1 and 1.5 rather than 1.0 and 1.5, as a textbook writes them.
+    if (label.find('.') != std::string::npos) {
+      label.erase(label.find_last_not_of('0') + 1);
+      if (label.back() == '.') label.pop_back();
+    }
+    if (label == "-0") label = "0";
+    axis.ticks.push_back({value, Widened(label)});
   }
   return axis;
 }
@@ -131,8 +231,9 @@ std::pair<double, double> RangeWithOrigin(double v) {
   return {0, 1};
 }
 
-std::u16string Coordinates(FigurePoint point) {
-  return Concat({u"(", FormatNumber(point.x), u",", FormatNumber(point.y), u")"});
+// "(1/3,-4/3)", from the texts FigureNumber gives.
+std::u16string Coordinates(std::u16string_view x, std::u16string_view y) {
+  return Concat({u"(", x, u",", y, u")"});
 }
 
 std::u16string AxisTitle(const AxisQuantity& quantity) {
@@ -145,9 +246,27 @@ Expected<TickScale, ScaleProblem> NiceTicks(double min, double max) {
   return TicksWithStepAtLeast(min, max, 0);
 }
 
+std::u16string FigureNumber(double value, std::u16string_view exact) {
+  if (!exact.empty() && exact.size() <= kShortExact) return std::u16string(exact);
+  if (value == 0 || !std::isfinite(value)) return FormatNumber(value);
+  const Digits decimal = SignificantDigits(value, kDigitsOfADecimal, false);
+  if (decimal.digits.size() <= static_cast<std::size_t>(kApproximateDigits)) {
+    const std::string plain = Positional(decimal);
+    return plain.size() <= kShortExact ? Widened(plain) : Scientific(decimal);
+  }
+  const Digits approximate = SignificantDigits(value, kApproximateDigits, true);
+  const bool plain = approximate.exponent >= kSmallestPlainExponent &&
+                     approximate.exponent <= kLargestPlainExponent;
+  return Concat({u"≈", plain ? Widened(Positional(approximate)) : Scientific(approximate)});
+}
+
+std::u16string NamedValue(std::u16string_view name, std::u16string_view number) {
+  return Concat({name, number.starts_with(u"≈") ? u"" : u"=", number});
+}
+
 Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
                              std::u16string_view slopeLabel, double slope,
-                             std::optional<FigurePoint> solved) {
+                             std::optional<FigurePoint> solved, const ExactPointTexts& exact) {
   const std::u16string relation = Concat({vertical.letter, u"-", horizontal.letter});
   if (!solved) {
     Figure figure;
@@ -182,10 +301,12 @@ Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity&
                         std::clamp(reach * direction.y, ys.min, ys.max)};
   figure.segments.push_back({{0, 0}, end, Stroke::kSolid});
   figure.markers.push_back({point, true});
+  const std::u16string x = FigureNumber(point.x, exact.x);
+  const std::u16string y = FigureNumber(point.y, exact.y);
   if (point.x != 0) {
     figure.segments.push_back({point, {point.x, 0}, Stroke::kDashed});
     figure.labels.push_back({.anchor = {point.x, 0},
-                             .text = FormatNumber(point.x),
+                             .text = x,
                              .across = Across::kCentred,
                              .along = point.y >= 0 ? Along::kBelow : Along::kAbove,
                              .highlighted = true});
@@ -193,7 +314,7 @@ Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity&
   if (point.y != 0) {
     figure.segments.push_back({point, {0, point.y}, Stroke::kDashed});
     figure.labels.push_back({.anchor = {0, point.y},
-                             .text = FormatNumber(point.y),
+                             .text = y,
                              .across = point.x >= 0 ? Across::kLeftOf : Across::kRightOf,
                              .along = Along::kCentred,
                              .highlighted = true});
@@ -210,8 +331,8 @@ Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity&
   figure.labels.push_back(OriginLabel());
   figure.description =
       Concat({relation, u"图像是过原点的直线", slopeLabel.empty() ? u"" : u"，", slopeLabel,
-              u"，图中标出", horizontal.letter, u"=", FormatNumber(point.x), horizontal.unit, u"时",
-              vertical.letter, u"=", FormatNumber(point.y), vertical.unit});
+              u"，图中标出", NamedValue(horizontal.letter, x), horizontal.unit, u"时",
+              NamedValue(vertical.letter, y), vertical.unit});
   return figure;
 }
 
@@ -269,7 +390,7 @@ std::u16string_view SideName(TriangleSide side) {
 }
 
 std::u16string SideLabel(std::u16string_view name, const TriangleSideLength& side) {
-  return Concat({name, u"=", side.text.empty() ? FormatNumber(side.length) : side.text});
+  return NamedValue(name, FigureNumber(side.length, side.text));
 }
 
 }  // namespace
@@ -303,7 +424,7 @@ Figure EmptyTriangleFigure() {
   return figure;
 }
 
-Figure ParabolaFigure(double a, double b, double c) {
+Figure ParabolaFigure(double a, double b, double c, const ExactParabolaTexts& exact) {
   if (!AllFinite({a, b, c})) return Unmeaningful(kOutOfRange);
   if (a == 0) return Unmeaningful(kZeroQuadraticCoefficient);
   // The vertex (h, k): y = a(x - h)² + k, which also samples the curve without the
@@ -366,8 +487,8 @@ Figure ParabolaFigure(double a, double b, double c) {
 
   Figure figure;
   figure.horizontal = AxisOver(xs, u"x", throughOrigin);
-  figure.vertical = AxisOver(ys, u"y", throughOrigin);
-  figure.axesCross = {std::clamp(0.0, xs.min, xs.max), 0};
+  // Without x = 0 in view there is no y-axis, only its scale at the frame's edge.
+  figure.vertical = AxisOver(ys, throughOrigin ? u"y" : u"", throughOrigin);
   figure.curves.push_back(std::move(curve));
 
   const bool opensUp = a > 0;
@@ -376,9 +497,17 @@ Figure ParabolaFigure(double a, double b, double c) {
   const Along outward = opensUp ? Along::kBelow : Along::kAbove;
   const Along inward = opensUp ? Along::kAbove : Along::kBelow;
   const FigurePoint vertex{h, k};
+  const std::u16string axisText = FigureNumber(h, exact.vertexX);
+  const std::u16string vertexText = Coordinates(axisText, FigureNumber(k, exact.vertexY));
+  std::vector<std::u16string> rootTexts;
+  if (roots.size() == 1) rootTexts = {Coordinates(axisText, u"0")};
+  if (roots.size() == 2) {
+    rootTexts = {Coordinates(FigureNumber(roots[0], exact.smallerRoot), u"0"),
+                 Coordinates(FigureNumber(roots[1], exact.largerRoot), u"0")};
+  }
   figure.segments.push_back({{h, ys.min}, {h, ys.max}, Stroke::kDashed});
   figure.markers.push_back({vertex, true});
-  figure.labels.push_back({vertex, Coordinates(vertex), Across::kRightOf, outward, true});
+  figure.labels.push_back({vertex, vertexText, Across::kRightOf, outward, true});
   if (roots.empty()) {
     figure.labels.push_back(
         {{h, 0}, std::u16string(kNoIntersection), Across::kCentred, outward, false});
@@ -386,40 +515,35 @@ Figure ParabolaFigure(double a, double b, double c) {
   if (roots.size() == 2) {
     figure.markers.push_back({{roots[0], 0}, true});
     figure.markers.push_back({{roots[1], 0}, true});
-    figure.labels.push_back(
-        {{roots[0], 0}, Coordinates({roots[0], 0}), Across::kRightOf, inward, true});
-    figure.labels.push_back(
-        {{roots[1], 0}, Coordinates({roots[1], 0}), Across::kLeftOf, inward, true});
+    figure.labels.push_back({{roots[0], 0}, rootTexts[0], Across::kRightOf, inward, true});
+    figure.labels.push_back({{roots[1], 0}, rootTexts[1], Across::kLeftOf, inward, true});
   }
   figure.labels.push_back({{h, opensUp ? ys.max : ys.min},
-                           Concat({u"x=", FormatNumber(h)}),
+                           NamedValue(u"x", axisText),
                            Across::kRightOf,
                            opensUp ? Along::kBelow : Along::kAbove,
                            false});
   if (interceptIsShown) {
     figure.markers.push_back({intercept, false});
     // Where the curve falls to the right of the y-axis the space above it is clear.
-    figure.labels.push_back({intercept, Coordinates(intercept), Across::kRightOf,
-                             b < 0 ? Along::kAbove : Along::kBelow, false});
+    figure.labels.push_back({intercept, Coordinates(u"0", FigureNumber(c, exact.intercept)),
+                             Across::kRightOf, b < 0 ? Along::kAbove : Along::kBelow, false});
   }
   if (throughOrigin) figure.labels.push_back(OriginLabel());
 
   std::u16string crossings;
   if (roots.empty()) crossings = kNoIntersection;
-  if (roots.size() == 1) crossings = Concat({u"与x轴交于", Coordinates({roots[0], 0})});
-  if (roots.size() == 2) {
-    crossings =
-        Concat({u"与x轴交于", Coordinates({roots[0], 0}), u"和", Coordinates({roots[1], 0})});
-  }
-  figure.description = Concat({u"抛物线开口", opensUp ? u"向上" : u"向下", u"，", crossings,
-                               u"，顶点", Coordinates(vertex)});
+  if (roots.size() == 1) crossings = Concat({u"与x轴交于", rootTexts[0]});
+  if (roots.size() == 2) crossings = Concat({u"与x轴交于", rootTexts[0], u"和", rootTexts[1]});
+  figure.description =
+      Concat({u"抛物线开口", opensUp ? u"向上" : u"向下", u"，", crossings, u"，顶点", vertexText});
   return figure;
 }
 
 Figure EmptyParabolaFigure() {
   Figure figure;
-  figure.horizontal = {.min = -1, .max = 1, .ticks = {}, .title = u"x"};
-  figure.vertical = {.min = -1, .max = 1, .ticks = {}, .title = u"y"};
+  figure.horizontal = {.min = -1, .max = 1, .ticks = {}, .title = u"x", .factor = {}};
+  figure.vertical = {.min = -1, .max = 1, .ticks = {}, .title = u"y", .factor = {}};
   figure.labels.push_back(OriginLabel());
   figure.description = u"平面直角坐标系，求解后画出抛物线y=ax²+bx+c";
   return figure;
@@ -531,7 +655,8 @@ std::u16string ValueSpan(std::size_t count, double smallest, double largest) {
 }
 
 // Bars with the mean dashed and a bracket above them, on round axes.
-Figure Chart(std::vector<FigureBar> bars, std::optional<double> mean,
+// meanText is the mean as FigureNumber writes it.
+Figure Chart(std::vector<FigureBar> bars, std::optional<double> mean, std::u16string_view meanText,
              std::optional<LabelledSpan> spread, std::u16string description) {
   double left = kInfinity;
   double right = -kInfinity;
@@ -572,12 +697,11 @@ Figure Chart(std::vector<FigureBar> bars, std::optional<double> mean,
   Figure figure;
   figure.horizontal = AxisOver(xs, std::u16string(kValueTitle), false);
   figure.vertical = AxisOver(ys, std::u16string(kFrequencyTitle), false);
-  figure.axesCross = {xs.min, 0};
   figure.bars = std::move(bars);
   if (mean) {
     figure.segments.push_back({{*mean, ys.min}, {*mean, ys.max}, Stroke::kDashed});
     figure.labels.push_back({{*mean, ys.max},
-                             Concat({kMeanLetter, u"=", FormatNumber(*mean)}),
+                             NamedValue(kMeanLetter, meanText),
                              Across::kRightOf,
                              Along::kBelow,
                              true});
@@ -598,7 +722,7 @@ Figure Chart(std::vector<FigureBar> bars, std::optional<double> mean,
 }  // namespace
 
 Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<double> mean,
-                            std::optional<double> range) {
+                            std::optional<double> range, const ExactChartTexts& exact) {
   if (!AllFinite({mean.value_or(0), range.value_or(0)})) return Unmeaningful(kOutOfRange);
   if (rows.empty()) return EmptyChart(u"频数条形图的坐标轴，插入数据后画出");
   const auto totalsByValue = FrequencyTotals(rows);
@@ -623,16 +747,18 @@ Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<do
     if (totals.size() > kMostBars) description += u"，分组画出";
   }
   std::optional<LabelledSpan> spread;
-  if (mean) description += Concat({u"，平均数", kMeanLetter, u"=", FormatNumber(*mean)});
+  const std::u16string meanText = mean ? FigureNumber(*mean, exact.mean) : u"";
+  if (mean) description += Concat({u"，平均数", NamedValue(kMeanLetter, meanText)});
   if (range) {
-    const std::u16string label = Concat({u"极差=", FormatNumber(*range)});
+    const std::u16string label = NamedValue(u"极差", FigureNumber(*range, exact.spread));
     description += Concat({u"，", label});
     spread = LabelledSpan{smallest, largest, label};
   }
-  return Chart(*bars, mean, std::move(spread), std::move(description));
+  return Chart(*bars, mean, meanText, std::move(spread), std::move(description));
 }
 
-Figure VarianceFigure(std::span<const double> values, double mean, double deviation) {
+Figure VarianceFigure(std::span<const double> values, double mean, double deviation,
+                      const ExactChartTexts& exact) {
   if (!AllFinite({mean, deviation})) return Unmeaningful(kOutOfRange);
   if (deviation < 0) return Unmeaningful(kNegativeDeviation);
   if (values.empty()) return EmptyChart(u"数据的频数条形图的坐标轴，输入数据后画出");
@@ -644,16 +770,18 @@ Figure VarianceFigure(std::span<const double> values, double mean, double deviat
   const std::vector<FrequencyRow>& totals = *totalsByValue;
   const auto bars = BarsOf(totals);
   if (!bars) return Unmeaningful(bars.error());
+  const std::u16string meanText = FigureNumber(mean, exact.mean);
+  const std::u16string deviationText = NamedValue(u"s", FigureNumber(deviation, exact.spread));
   const LabelledSpan spread{mean - deviation, mean + deviation,
-                            Concat({kMeanLetter, u"±s（s=", FormatNumber(deviation), u"）"})};
+                            Concat({kMeanLetter, u"±s（", deviationText, u"）"})};
   if (!AllFinite({spread.from, spread.to})) return Unmeaningful(kOutOfRange);
 
   std::u16string description =
       Concat({u"数据的频数条形图：共", FormatNumber(static_cast<double>(values.size())),
               u"个数据，从", FormatNumber(totals.front().value), u"到",
-              FormatNumber(totals.back().value), u"，平均数", kMeanLetter, u"=", FormatNumber(mean),
-              u"，标准差s=", FormatNumber(deviation), u"，括号标出", kMeanLetter, u"±s"});
-  return Chart(*bars, mean, spread, std::move(description));
+              FormatNumber(totals.back().value), u"，平均数", NamedValue(kMeanLetter, meanText),
+              u"，标准差", deviationText, u"，括号标出", kMeanLetter, u"±s"});
+  return Chart(*bars, mean, meanText, spread, std::move(description));
 }
 
 }  // namespace qingyan

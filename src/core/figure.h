@@ -77,6 +77,8 @@ struct FigureAxis {
   double max = 1;
   std::vector<FigureTick> ticks;
   std::u16string title;  // letter and unit, "V/m^3"
+  // "×10⁻⁵" where the tick labels are mantissas of values that small or that large.
+  std::u16string factor;
 };
 
 struct Figure {
@@ -85,12 +87,13 @@ struct Figure {
   // One sentence that says what the figure shows, for screen readers; the reason, if any.
   std::u16string description;
 
-  // The visible ranges. The axes themselves are drawn through axesCross, with arrows at the
-  // ends of larger value; a shape without axes (the triangle) only uses their ranges.
+  // The visible ranges. An axis is drawn only through 0 of the other, with an arrow at its end
+  // of larger value. Where the other's range leaves out 0 there is no such line: its ticks stand
+  // at the frame's edge and a break mark "//" on the axis there says the values do not start
+  // at 0. A shape without axes (the triangle) only uses their ranges.
   FigureAxis horizontal;
   FigureAxis vertical;
   bool axesShown = true;
-  FigurePoint axesCross;
   // One data unit as long across as up, for a shape to scale.
   bool equalScale = false;
 
@@ -99,8 +102,9 @@ struct Figure {
   std::vector<FigureSegment> segments;
   std::vector<FigureBracket> brackets;
   std::vector<FigureMarker> markers;
-  // In order of importance: the painter leaves out a label that would cover an earlier one,
-  // and tick labels come after all of these.
+  // In order of importance: a label that would cover an earlier one moves to another side or
+  // away on a leader line; highlighted labels (roots, vertex, solved point) are never left out.
+  // Tick labels come after all of these.
   std::vector<FigureLabel> labels;
 
   [[nodiscard]] bool drawable() const { return reason.empty(); }
@@ -123,6 +127,18 @@ enum class ScaleProblem {
 
 Expected<TickScale, ScaleProblem> NiceTicks(double min, double max);
 
+// A number as a figure labels it: the exact form when it has at most kShortExact characters
+// ("-4/3", "(3-√5)/2"), a double that is a decimal of at most 4 significant digits as that
+// decimal, and otherwise "≈" with 4 significant digits ("≈1.618", "≈-0.3820"). Beyond
+// [10⁻³, 10⁴) an approximation reads "≈1.235×10⁻⁵": four digits of 12345 would print as
+// "12350", which reads as exact, and "0.0001235" hides its magnitude in zeros. A short decimal
+// keeps its plain form while that has at most kShortExact characters ("50000"), else "1×10⁻⁸".
+inline constexpr std::size_t kShortExact = 8;
+std::u16string FigureNumber(double value, std::u16string_view exact = {});
+
+// "x=3/2", or "x≈1.618" where the number is approximate.
+std::u16string NamedValue(std::u16string_view name, std::u16string_view number);
+
 // A quantity as its axis names it: letter "V", unit "m^3".
 struct AxisQuantity {
   std::u16string_view letter;
@@ -133,16 +149,22 @@ struct AxisQuantity {
 // point gets dashed guides to both axes and its values; without a point the figure is the
 // empty axes shown before the first solve. The line passes through the point, or has the
 // given slope when the point is the origin. slopeLabel is written on the line: "ρ=5kg/m^3".
+// The point's values are labelled with their exact forms where the caller knows them.
+struct ExactPointTexts {
+  std::u16string x;
+  std::u16string y;
+};
+
 Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
                              std::u16string_view slopeLabel, double slope,
-                             std::optional<FigurePoint> solved);
+                             std::optional<FigurePoint> solved, const ExactPointTexts& exact = {});
 
 // The right triangle ABC to scale with the right angle at C: legs ac and bc, hypotenuse ab.
 enum class TriangleSide { kAc, kBc, kAb };
 
 struct TriangleSideLength {
   double length = 0;
-  std::u16string_view text;  // as the side is labelled: "3", "2√10"
+  std::u16string_view text;  // the exact length where known, "2√10"; else the length is shown
 };
 
 Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLength& bc,
@@ -154,8 +176,17 @@ Figure EmptyTriangleFigure();
 // y = ax² + bx + c over a range that shows the vertex and the roots with margin: the roots,
 // the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0. The
 // case follows D = b² - 4ac as the worked solution computes it; the roots are computed without
-// the cancellation of the textbook formula.
-Figure ParabolaFigure(double a, double b, double c);
+// the cancellation of the textbook formula. The points are labelled with the exact forms the
+// caller gives (empty where unknown); the root texts count only when the figure finds two roots.
+struct ExactParabolaTexts {
+  std::u16string smallerRoot;
+  std::u16string largerRoot;
+  std::u16string vertexX;
+  std::u16string vertexY;
+  std::u16string intercept;  // c
+};
+
+Figure ParabolaFigure(double a, double b, double c, const ExactParabolaTexts& exact = {});
 
 // The axes x and y, for before the first solve.
 Figure EmptyParabolaFigure();
@@ -169,12 +200,18 @@ struct FrequencyRow {
 // Frequency against value, equal values (as the program prints them) summed; the weighted mean
 // as a dashed line "x￣=…" and the range as a bracket "极差=…" from the smallest value to the
 // largest, each when given. With no rows, the empty axes. Many different values are grouped
-// into classes of equal round width.
+// into classes of equal round width. The texts are the exact mean and range where known.
+struct ExactChartTexts {
+  std::u16string mean;
+  std::u16string spread;  // the range, or the standard deviation s
+};
+
 Figure FrequencyChartFigure(std::span<const FrequencyRow> rows, std::optional<double> mean,
-                            std::optional<double> range);
+                            std::optional<double> range, const ExactChartTexts& exact = {});
 
 // The values as a frequency chart, their mean x￣ dashed and the spread x￣ ± s as a bracket.
 // With no values, the empty axes.
-Figure VarianceFigure(std::span<const double> values, double mean, double deviation);
+Figure VarianceFigure(std::span<const double> values, double mean, double deviation,
+                      const ExactChartTexts& exact = {});
 
 }  // namespace qingyan

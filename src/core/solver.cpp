@@ -119,10 +119,14 @@ Figure ProportionalityOf(const Proportionality& line, const RowValues* solved) {
   const double x = solved->ValueOf(line.horizontal);
   const double y = solved->ValueOf(line.vertical);
   const double slope = x == 0 ? 0 : y / x;
+  // The typed value reads the same to 4 digits from its double; the found one is exact.
+  const auto exact = [solved](QuantityId quantity) {
+    return quantity == solved->found ? solved->foundExact : std::u16string();
+  };
   return ProportionalityFigure(
       line.horizontalAxis, line.verticalAxis,
-      Concat({line.slopeLetter, u"=", FormatNumber(slope), line.slopeUnit}), slope,
-      FigurePoint{x, y});
+      Concat({NamedValue(line.slopeLetter, FigureNumber(slope)), line.slopeUnit}), slope,
+      FigurePoint{x, y}, {exact(line.horizontal), exact(line.vertical)});
 }
 
 Outcome ComputeRow(const SolverTable& table, const SolverRow& row, const InputTexts& inputs) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QLineF>
 #include <QPalette>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
+#include <vector>
 
 #include "core/figure.h"
 
@@ -26,14 +30,45 @@ class FigureLayout {
   // The height of a line of text, the unit of every other size.
   [[nodiscard]] double unit() const { return unit_; }
 
+  // Where the vertical axis stands across, at x = 0, or where its scale stands at the left edge
+  // when the horizontal range leaves out 0; likewise the horizontal one at y = 0 or the bottom.
+  [[nodiscard]] bool verticalAxisAtZero() const { return verticalAtZero_; }
+  [[nodiscard]] bool horizontalAxisAtZero() const { return horizontalAtZero_; }
+  [[nodiscard]] double verticalAxisX() const;
+  [[nodiscard]] double horizontalAxisY() const;
+
  private:
   double unit_ = 0;
+  bool verticalAtZero_ = false;
+  bool horizontalAtZero_ = false;
   QRectF plot_;
   double xMin_ = 0;
   double yMin_ = 0;
   double xScale_ = 1;
   double yScale_ = 1;
 };
+
+enum class TextKind { kTitle, kLabel, kTick };
+
+// A text of the figure where it is painted. A label that had to move away from its anchor is
+// joined to it by the leader line, null otherwise.
+struct PlacedText {
+  TextKind kind = TextKind::kLabel;
+  std::size_t label = 0;  // its index in the figure's labels, for a label
+  QString text;
+  QRectF rect;
+  QLineF leader;
+  bool highlighted = false;
+};
+
+// The texts of a drawable figure as the painter places them within target: the axes' titles
+// and factors first, then the figure's labels in order, each beside its anchor on its own side
+// if that is free, else on another side, else away on a short leader line; a label with no free
+// spot keeps its own side if highlighted and is left out otherwise. Tick labels come last and
+// are left out where they would cover anything placed before.
+std::vector<PlacedText> PlaceTexts(const Figure& figure, const FigureLayout& layout,
+                                   const QRectF& target, const QFont& font,
+                                   const QPaintDevice* device);
 
 // Paints the figure, or its reason line, over target on any painter (a widget, a QImage, a
 // QPdfWriter), with antialiased vector strokes: the palette's base behind, its text colour

@@ -2,6 +2,8 @@
 // after reset, through the calculator list as the windows run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/calculator.h"
 #include "fake_fields.h"
 #include "solver_cases.h"
@@ -108,8 +110,59 @@ const FigureCase kCases[] = {
      {"compute"},
      u"数据",
      u"频数",
-     u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=2."
-     u"41660919471891，括号标出x￣±s"},
+     u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s≈2.417，括号标出x￣±s"},
+    // The found value is labelled exactly: v = 10 ÷ 3; the slope 10 ÷ (10/3) reads 3.
+    {"density",
+     {{"mass", u"10"}, {"density", u"3"}},
+     {"compute"},
+     u"V/m^3",
+     u"m/kg",
+     u"m-V图像是过原点的直线，ρ=3kg/m^3，图中标出V=10/3m^3时m=10kg"},
+    // The parabola's points in their exact forms where short. 3x²-2x-1: D = 4+12 = 16, roots
+    // (2±4)/6 = 1 and -1/3, vertex (2/6, -1-4/12) = (1/3, -4/3).
+    {"quadratic",
+     {{"quadraticCoefficient", u"3"}, {"linearCoefficient", u"-2"}, {"constantTerm", u"-1"}},
+     {"compute"},
+     u"x",
+     u"y",
+     u"抛物线开口向上，与x轴交于(-1/3,0)和(1,0)，顶点(1/3,-4/3)"},
+    // x²-3x+1: D = 5, roots (3±√5)/2, vertex (3/2, 1-9/4) = (1.5, -1.25).
+    {"quadratic",
+     {{"quadraticCoefficient", u"1"}, {"linearCoefficient", u"-3"}, {"constantTerm", u"1"}},
+     {"compute"},
+     u"x",
+     u"y",
+     u"抛物线开口向上，与x轴交于((3-√5)/2,0)和((3+√5)/2,0)，顶点(1.5,-1.25)"},
+    // x²-2: roots ±√2, vertex (0, -2).
+    {"quadratic",
+     {{"quadraticCoefficient", u"1"}, {"linearCoefficient", u"0"}, {"constantTerm", u"-2"}},
+     {"compute"},
+     u"x",
+     u"y",
+     u"抛物线开口向上，与x轴交于(-√2,0)和(√2,0)，顶点(0,-2)"},
+    // 2x²-x: roots 0 and 1/2, vertex (1/4, -1/8).
+    {"quadratic",
+     {{"quadraticCoefficient", u"2"}, {"linearCoefficient", u"-1"}, {"constantTerm", u"0"}},
+     {"compute"},
+     u"x",
+     u"y",
+     u"抛物线开口向上，与x轴交于(0,0)和(0.5,0)，顶点(0.25,-0.125)"},
+    // x²-5x+6: roots 2 and 3, vertex (2.5, -0.25); x = 0 lies out of view, so there is no
+    // y-axis and no "y".
+    {"quadratic",
+     {{"quadraticCoefficient", u"1"}, {"linearCoefficient", u"-5"}, {"constantTerm", u"6"}},
+     {"compute"},
+     u"x",
+     u"",
+     u"抛物线开口向上，与x轴交于(2,0)和(3,0)，顶点(2.5,-0.25)"},
+    // x²-3x+0.001: the roots (3±√8.996)/2 = 2.99966662… and 0.000333370… are too long to write
+    // exactly; vertex (1.5, 0.001-2.25).
+    {"quadratic",
+     {{"quadraticCoefficient", u"1"}, {"linearCoefficient", u"-3"}, {"constantTerm", u"0.001"}},
+     {"compute"},
+     u"x",
+     u"y",
+     u"抛物线开口向上，与x轴交于(≈3.334×10⁻⁴,0)和(≈3.000,0)，顶点(1.5,-2.249)"},
 };
 
 class CalculatorFigures : public ::testing::TestWithParam<FigureCase> {};
@@ -158,13 +211,30 @@ TEST(CalculatorFigures, DataAnalysisChartGrowsWithEachInsertAndEmptiesOnReset) {
   EXPECT_EQ(inserted->figure->bars.size(), 2u);
   const Outcome range = calculator->Run("range", fields);
   ASSERT_TRUE(range.has_value() && range->figure.has_value());
+  // the mean (3·2 + 5) ÷ 3 = 11/3, exactly
   EXPECT_EQ(range->figure->description,
-            u"频数条形图：3的频数为2，5的频数为1，平均数x￣=3.66666666666667，极差=2");
+            u"频数条形图：3的频数为2，5的频数为1，平均数x￣=11/3，极差=2");
   calculator->Reset();
   EXPECT_TRUE(calculator->InitialFigure().bars.empty());
   fields.SetText("value", u"x");
   const Outcome refused = calculator->Run("insert", fields);
   EXPECT_FALSE(refused.has_value());
+}
+
+// The range of 9.8 and 10.2 is 0.4 exactly, not the 0.399999999999999 of their doubles.
+TEST(CalculatorFigures, DataAnalysisRangeIsExact) {
+  const auto calculator = FindCalculator("dataAnalysis")->create();
+  FakeFields fields{{"value", u"9.8"}, {"frequency", u"1"}};
+  ASSERT_TRUE(calculator->Run("insert", fields).has_value());
+  fields.SetText("value", u"10.2");
+  ASSERT_TRUE(calculator->Run("insert", fields).has_value());
+  const Outcome range = calculator->Run("range", fields);
+  ASSERT_TRUE(range.has_value() && range->figure.has_value());
+  EXPECT_EQ(range->figure->description,
+            u"频数条形图：9.8的频数为1，10.2的频数为1，平均数x￣=10，极差=0.4");
+  const auto& labels = range->figure->labels;
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const FigureLabel& label) { return label.text == u"极差=0.4"; }));
 }
 
 // A solved value too large to draw with its axes gives a reason line, never a broken figure.

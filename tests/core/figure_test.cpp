@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -144,6 +145,111 @@ INSTANTIATE_TEST_SUITE_P(Figure, NiceTickRefusals,
 
 // ---- proportionality
 
+// ---- numbers on a figure
+
+struct LabelNumber {
+  double value;
+  std::u16string_view exact;
+  std::u16string_view shown;
+  friend void PrintTo(const LabelNumber& n, std::ostream* out) {
+    *out << n.value << " shows " << ::testing::PrintToString(std::u16string(n.shown));
+  }
+};
+
+class LabelNumbers : public ::testing::TestWithParam<LabelNumber> {};
+
+TEST_P(LabelNumbers, ExactWhenShortElseFourDigits) {
+  const LabelNumber& n = GetParam();
+  EXPECT_EQ(FigureNumber(n.value, n.exact), n.shown);
+}
+
+// Values worked by hand: (3-√5)/2 = 0.381966…, (1+√5)/2 = 1.618033…, 1234567/7 = 176366.71….
+INSTANTIATE_TEST_SUITE_P(
+    Figure, LabelNumbers,
+    ::testing::Values(LabelNumber{1.0 / 3, u"1/3", u"1/3"}, LabelNumber{-4.0 / 3, u"-4/3", u"-4/3"},
+                      LabelNumber{0.3819660112501051, u"(3-√5)/2", u"(3-√5)/2"},
+                      LabelNumber{1.4142135623730951, u"√2", u"√2"},
+                      // longer than 8 characters: approximated
+                      LabelNumber{-2.618033988749895, u"(-3-√5)/2", u"≈-2.618"},
+                      LabelNumber{1234567.0 / 7, u"1234567/7", u"≈1.764×10⁵"},
+                      // no exact form: 4 significant digits, their zeros kept
+                      LabelNumber{1.618033988749895, u"", u"≈1.618"},
+                      LabelNumber{-0.3819660112501051, u"", u"≈-0.3820"},
+                      LabelNumber{1.23456e-5, u"", u"≈1.235×10⁻⁵"},
+                      LabelNumber{9999.96, u"", u"≈1.000×10⁴"},
+                      LabelNumber{0.00123456, u"", u"≈0.001235"},
+                      // a short decimal but for the last bits of its double reads as it is
+                      LabelNumber{0.1 + 0.2, u"", u"0.3"},
+                      LabelNumber{0.0249999999999998, u"", u"0.025"},
+                      LabelNumber{-0.25, u"", u"-0.25"}, LabelNumber{50000, u"", u"50000"},
+                      LabelNumber{0, u"", u"0"},
+                      // short in digits but not in characters
+                      LabelNumber{1e-8, u"", u"1×10⁻⁸"}, LabelNumber{-2.5e-5, u"", u"-2.5×10⁻⁵"},
+                      LabelNumber{1e150, u"", u"1×10¹⁵⁰"}));
+
+TEST(NamedValue, SaysEqualsOrAbout) {
+  EXPECT_EQ(NamedValue(u"x", u"3/2"), u"x=3/2");
+  EXPECT_EQ(NamedValue(u"s", u"≈2.417"), u"s≈2.417");
+}
+
+// ---- tick labels
+
+TEST(TickLabels, HaveTheStepsDecimalsOnly) {
+  // 0.5 steps from 0 to 2.5 on the horizontal axis; whole steps of 5 up to 15 on the vertical
+  const Figure figure =
+      ProportionalityFigure({u"V", u"m^3"}, {u"m", u"kg"}, u"", 0, FigurePoint{2, 10});
+  EXPECT_EQ(TickLabels(figure.horizontal),
+            (std::vector<std::u16string>{u"0.5", u"1", u"1.5", u"2", u"2.5"}));
+  EXPECT_EQ(figure.horizontal.factor, u"");
+}
+
+TEST(TickLabels, LargeAndSmallRangesCarryAPowerOfTen) {
+  // the point (40000, 20000) runs on to 50000 and 25000: steps of 10000 and 5000
+  const Figure large =
+      ProportionalityFigure({u"V", u"m^3"}, {u"m", u"kg"}, u"", 0, FigurePoint{40000, 20000});
+  EXPECT_EQ(TickLabels(large.horizontal),
+            (std::vector<std::u16string>{u"1", u"2", u"3", u"4", u"5"}));
+  EXPECT_EQ(large.horizontal.factor, u"×10⁴");
+  EXPECT_EQ(TickLabels(large.vertical),
+            (std::vector<std::u16string>{u"0.5", u"1", u"1.5", u"2", u"2.5"}));
+  EXPECT_EQ(large.vertical.factor, u"×10⁴");
+  // (3e-5, 3e-5) runs on to 3.75e-5: steps of 1e-5 up to 4e-5
+  const Figure small =
+      ProportionalityFigure({u"V", u"m^3"}, {u"m", u"kg"}, u"", 0, FigurePoint{3e-5, 3e-5});
+  EXPECT_EQ(TickLabels(small.horizontal), (std::vector<std::u16string>{u"1", u"2", u"3", u"4"}));
+  EXPECT_EQ(small.horizontal.factor, u"×10⁻⁵");
+  EXPECT_EQ(small.vertical.factor, u"×10⁻⁵");
+}
+
+TEST(ParabolaFigure, NoYAxisWhereTheViewLeavesOutXZero) {
+  // x²-5x+6: roots 2 and 3, vertex (2.5, -0.25); 1.5 half-widths either side of 2.5 is
+  // [1.75, 3.25], widened to steps of 0.5; x = 0 is too far to take in
+  const Figure figure = ParabolaFigure(1, -5, 6);
+  EXPECT_EQ(figure.horizontal.min, 1.5);
+  EXPECT_EQ(figure.horizontal.max, 3.5);
+  EXPECT_EQ(TickLabels(figure.horizontal),
+            (std::vector<std::u16string>{u"1.5", u"2", u"2.5", u"3", u"3.5"}));
+  EXPECT_EQ(figure.vertical.title, u"");
+  EXPECT_EQ(FindLabel(figure, u"O"), nullptr);
+  EXPECT_EQ(figure.description, u"抛物线开口向上，与x轴交于(2,0)和(3,0)，顶点(2.5,-0.25)");
+}
+
+TEST(ParabolaFigure, LabelsTakeTheCallersExactForms) {
+  // x²-3x+1: roots (3±√5)/2 = 0.381966… and 2.618033…, vertex (3/2, -5/4), intercept 1
+  const Figure exact = ParabolaFigure(1, -3, 1, {u"(3-√5)/2", u"(3+√5)/2", u"3/2", u"-5/4", u"1"});
+  EXPECT_EQ(exact.description,
+            u"抛物线开口向上，与x轴交于((3-√5)/2,0)和((3+√5)/2,0)，顶点(3/2,-5/4)");
+  for (const char16_t* text :
+       {u"((3-√5)/2,0)", u"((3+√5)/2,0)", u"(3/2,-5/4)", u"x=3/2", u"(0,1)"}) {
+    EXPECT_NE(FindLabel(exact, text), nullptr) << ::testing::PrintToString(std::u16string(text));
+  }
+  // without them, four digits
+  const Figure rounded = ParabolaFigure(1, -3, 1);
+  EXPECT_EQ(rounded.description,
+            u"抛物线开口向上，与x轴交于(≈0.3820,0)和(≈2.618,0)，顶点(1.5,-1.25)");
+  EXPECT_NE(FindLabel(rounded, u"(≈0.3820,0)"), nullptr);
+}
+
 const AxisQuantity kVolume{u"V", u"m^3"};
 const AxisQuantity kMass{u"m", u"kg"};
 
@@ -152,7 +258,6 @@ TEST(ProportionalityFigure, DensityWorkedExample) {
   ExpectEverythingInView(figure);
   EXPECT_EQ(figure.horizontal.title, u"V/m^3");
   EXPECT_EQ(figure.vertical.title, u"m/kg");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
   // the line runs on past the point; 0 is the origin's "O", not a tick
   EXPECT_EQ(figure.horizontal.max, 2.5);
   EXPECT_EQ(figure.vertical.max, 15);
@@ -343,7 +448,6 @@ TEST(ParabolaFigure, WorkedExampleMarksRootsVertexAxisAndIntercept) {
   EXPECT_EQ(figure.horizontal.max, 2.5);
   EXPECT_EQ(figure.vertical.min, -0.5);
   EXPECT_EQ(figure.vertical.max, 2);
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
 
   std::vector<FigurePoint> highlighted;
   std::vector<FigurePoint> plain;
@@ -409,15 +513,19 @@ INSTANTIATE_TEST_SUITE_P(
         Parabola{1, -2000, 999999, u"抛物线开口向上，与x轴交于(999,0)和(1001,0)，顶点(1000,-1)", 2,
                  false},
         // tiny and huge coefficients within what the calculator accepts
-        Parabola{1e-150, 0, -1e-150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1E-150)", 2,
-                 false},
-        Parabola{1e150, 0, -1e150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1E+150)", 2,
+        Parabola{1e-150, 0, -1e-150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1×10⁻¹⁵⁰)",
+                 2, false},
+        Parabola{1e150, 0, -1e150, u"抛物线开口向上，与x轴交于(-1,0)和(1,0)，顶点(0,-1×10¹⁵⁰)", 2,
                  false}));
 
 TEST(ParabolaFigure, FarVertexLeavesTheYAxisOut) {
   const Figure figure = ParabolaFigure(1, -2000, 999999);
   EXPECT_GT(figure.horizontal.min, 0);
-  EXPECT_EQ(figure.axesCross.x, figure.horizontal.min);
+  // no y-axis, so no "y": its scale stands at the frame's edge, 0 labelled there
+  EXPECT_EQ(figure.vertical.title, u"");
+  EXPECT_EQ(figure.horizontal.title, u"x");
+  const std::vector<std::u16string> scale = TickLabels(figure.vertical);
+  EXPECT_NE(std::find(scale.begin(), scale.end(), u"0"), scale.end());
   EXPECT_EQ(FindLabel(figure, u"O"), nullptr);
   EXPECT_EQ(FindLabel(figure, u"(0,999999)"), nullptr);
 }
@@ -442,7 +550,8 @@ TEST(ParabolaFigure, EmptyAxesBeforeTheFirstSolve) {
   EXPECT_TRUE(figure.curves.empty());
   EXPECT_EQ(figure.horizontal.title, u"x");
   EXPECT_EQ(figure.vertical.title, u"y");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{0, 0}));
+  EXPECT_EQ(figure.horizontal.min, -1);
+  EXPECT_EQ(figure.vertical.min, -1);
 }
 
 // ---- frequency chart
@@ -461,7 +570,10 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   EXPECT_LT(figure.bars[0].width, 2);
   EXPECT_EQ(figure.horizontal.title, u"数据");
   EXPECT_EQ(figure.vertical.title, u"频数");
-  EXPECT_EQ(figure.axesCross, (FigurePoint{figure.horizontal.min, 0}));
+  // bars 1.2 wide at 3 and 5 with margin 1.2 give [1.2, 6.8], widened to steps of 2: the
+  // frequency axis stands at 0
+  EXPECT_EQ(figure.horizontal.min, 0);
+  EXPECT_EQ(figure.horizontal.max, 8);
   // counts get whole-number ticks
   EXPECT_EQ(TickLabels(figure.vertical), (std::vector<std::u16string>{u"0", u"1", u"2", u"3"}));
 
@@ -469,7 +581,7 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   EXPECT_EQ(figure.segments[0].stroke, Stroke::kDashed);
   EXPECT_EQ(figure.segments[0].from.x, 11.0 / 3);
   EXPECT_EQ(figure.segments[0].to.x, 11.0 / 3);
-  EXPECT_NE(FindLabel(figure, u"x￣=3.66666666666667"), nullptr);
+  EXPECT_NE(FindLabel(figure, u"x￣≈3.667"), nullptr);
 
   ASSERT_EQ(figure.brackets.size(), 1u);
   EXPECT_EQ(figure.brackets[0].from, 3);
@@ -478,8 +590,7 @@ TEST(FrequencyChartFigure, WorkedExampleBarsMeanAndRange) {
   const FigureLabel* range = FindLabel(figure, u"极差=2");
   ASSERT_NE(range, nullptr);
   EXPECT_EQ(range->anchor, (FigurePoint{4, figure.brackets[0].level}));
-  EXPECT_EQ(figure.description,
-            u"频数条形图：3的频数为2，5的频数为1，平均数x￣=3.66666666666667，极差=2");
+  EXPECT_EQ(figure.description, u"频数条形图：3的频数为2，5的频数为1，平均数x￣≈3.667，极差=2");
 }
 
 TEST(FrequencyChartFigure, EqualValuesAreSummedAsTheProgramPrintsThem) {
@@ -597,10 +708,19 @@ TEST(VarianceFigure, WorkedExampleBarsMeanAndSpread) {
   ASSERT_EQ(figure.brackets.size(), 1u);
   EXPECT_DOUBLE_EQ(figure.brackets[0].from, 6.6 - s);
   EXPECT_DOUBLE_EQ(figure.brackets[0].to, 6.6 + s);
-  EXPECT_NE(FindLabel(figure, u"x￣±s（s=2.41660919471891）"), nullptr);
+  // s = √(29.2/5) = √5.84 = 2.41660…, to 4 significant digits
+  EXPECT_NE(FindLabel(figure, u"x￣±s（s≈2.417）"), nullptr);
   EXPECT_EQ(figure.description,
-            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=2.41660919471891，括号"
-            u"标出x￣±s");
+            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s≈2.417，括号标出x￣±s");
+}
+
+TEST(VarianceFigure, TakesTheExactMeanAndDeviationFromItsCaller) {
+  const std::vector<double> values{3, 5, 7, 8, 10};
+  // √5.84 = √(146/25) = √146/5
+  const Figure figure = VarianceFigure(values, 6.6, std::sqrt(5.84), {u"6.6", u"√146/5"});
+  EXPECT_NE(FindLabel(figure, u"x￣±s（s=√146/5）"), nullptr);
+  EXPECT_EQ(figure.description,
+            u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=√146/5，括号标出x￣±s");
 }
 
 TEST(VarianceFigure, EqualValuesShareABarAndTheSpreadMayBeZero) {

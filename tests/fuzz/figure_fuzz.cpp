@@ -91,7 +91,8 @@ bool InView(FigurePoint p, const Figure& figure) {
   return InRange(p.x, figure.horizontal) && InRange(p.y, figure.vertical);
 }
 
-void CheckAxis(const FigureAxis& axis, bool shown) {
+// standsAtZero: the other axis's range holds 0, so that this axis is a line there.
+void CheckAxis(const FigureAxis& axis, bool shown, bool standsAtZero) {
   Require(Finite(axis.min) && Finite(axis.max) && axis.min < axis.max,
           "an axis's range is finite and not empty");
   Require(Finite(axis.max - axis.min), "an axis's span is finite");
@@ -99,13 +100,13 @@ void CheckAxis(const FigureAxis& axis, bool shown) {
   for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
     const FigureTick& tick = axis.ticks[i];
     Require(InRange(tick.value, axis), "a tick lies on its axis");
-    Require(!tick.label.empty(), "a tick's label is not empty");
+    Require(!tick.label.empty() && tick.label.size() <= 20, "a tick's label is short");
     if (i > 0) {
       Require(tick.value > axis.ticks[i - 1].value, "ticks ascend");
       Require(tick.label != axis.ticks[i - 1].label, "neighbouring ticks are labelled apart");
     }
   }
-  if (shown) Require(!axis.title.empty(), "a shown axis has a title");
+  if (shown && standsAtZero) Require(!axis.title.empty(), "an axis through 0 has a title");
 }
 
 void CheckFigure(const Figure& figure) {
@@ -120,9 +121,9 @@ void CheckFigure(const Figure& figure) {
             "a reason line comes without elements");
     return;
   }
-  CheckAxis(figure.horizontal, figure.axesShown);
-  CheckAxis(figure.vertical, figure.axesShown);
-  Require(InView(figure.axesCross, figure), "the axes cross in view");
+  const auto holdsZero = [](const FigureAxis& axis) { return axis.min <= 0 && axis.max >= 0; };
+  CheckAxis(figure.horizontal, figure.axesShown, holdsZero(figure.vertical));
+  CheckAxis(figure.vertical, figure.axesShown, holdsZero(figure.horizontal));
 
   Require(figure.bars.size() <= 100, "bounded bars");
   for (const FigureBar& bar : figure.bars) {

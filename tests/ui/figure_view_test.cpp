@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
 #include <QTest>
 #include <cmath>
 #include <vector>
 
 #include "core/figure.h"
+#include "test_desktop.h"
 #include "ui/figure_view.h"
+#include "ui/settings.h"
 
 using namespace qingyan;
 
@@ -83,6 +86,18 @@ struct Painted {
     return true;
   }
 
+  // Whether a thin line darkens a pixel within radius pixels of the data point.
+  [[nodiscard]] bool DarkNear(FigurePoint point, int radius = 1) const {
+    const QPointF at = layout.Map(point) * image.devicePixelRatio();
+    for (int dx = -radius; dx <= radius; ++dx) {
+      for (int dy = -radius; dy <= radius; ++dy) {
+        const QPoint pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+        if (image.rect().contains(pixel) && image.pixelColor(pixel).lightness() < 128) return true;
+      }
+    }
+    return false;
+  }
+
   [[nodiscard]] bool AnyPixel(const QColor& colour) const {
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
@@ -96,7 +111,53 @@ struct Painted {
   ui::FigureLayout layout;
 };
 
+// Why the texts of a layout fail: two of the figure's labels or titles that overlap, a label
+// left out, or one outside the target; empty when there is none.
+QString LayoutFault(const Figure& figure, const std::vector<ui::PlacedText>& texts,
+                    const QRectF& target) {
+  std::vector<bool> placed(figure.labels.size(), false);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const ui::PlacedText& text = texts[i];
+    if (text.kind == ui::TextKind::kTick) continue;
+    if (text.kind == ui::TextKind::kLabel) placed.at(text.label) = true;
+    if (!target.contains(text.rect)) return text.text + QStringLiteral(" lies outside");
+    for (std::size_t j = 0; j < i; ++j) {
+      if (texts[j].kind != ui::TextKind::kTick && texts[j].rect.intersects(text.rect)) {
+        return text.text + QStringLiteral(" covers ") + texts[j].text;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!placed[i]) return QString::fromStdU16String(figure.labels[i].text) + " left out";
+  }
+  return {};
+}
+
+// A quadratic solved in its window, with the figure as its side panel shows it.
+struct SolvedQuadratic {
+  Figure figure;
+  QRectF target;
+  QFont font;
+};
+
+using Coefficients = std::array<QString, 3>;
+
+SolvedQuadratic SolveInWindow(const Coefficients& coefficients) {
+  testing::TestDesktop test;
+  QSettings settings = ui::ProgramSettings();
+  settings.setValue(QStringLiteral("calculators/panelShown"), true);
+  QWidget* window = test.windows.Show(QStringLiteral("quadratic"));
+  testing::Type(window, "quadraticCoefficientEdit", coefficients[0]);
+  testing::Type(window, "linearCoefficientEdit", coefficients[1]);
+  testing::Type(window, "constantTermEdit", coefficients[2]);
+  testing::Click(window, "computeButton");
+  const auto* view = testing::Child<ui::FigureView>(window, "figureView");
+  return {view->figure(), QRectF(view->rect()), view->font()};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Coefficients)
 
 class FigureViewTest : public QObject {
   Q_OBJECT
@@ -205,6 +266,119 @@ class FigureViewTest : public QObject {
     QVERIFY(std::abs(large.unit() / small.unit() - 4) < 0.2);
     QVERIFY(std::abs(large.plotArea().width() / small.plotArea().width() - 4) < 0.2);
     QVERIFY(std::abs(large.plotArea().height() / small.plotArea().height() - 4) < 0.2);
+  }
+
+  // Every label of these parabolas is painted, none over another, in the side panel of the
+  // quadratic window at its real size: the worked examples and the roots of the program's own
+  // solution tests.
+  void parabolaLabelsAreAllPaintedApart_data() {
+    QTest::addColumn<Coefficients>("coefficients");
+    QTest::newRow("x²-3x+1") << Coefficients{"1", "-3", "1"};
+    QTest::newRow("3x²-2x-1") << Coefficients{"3", "-2", "-1"};
+    QTest::newRow("x²-5x+6") << Coefficients{"1", "-5", "6"};
+    QTest::newRow("x²-2") << Coefficients{"1", "0", "-2"};
+    QTest::newRow("x²+2x+1") << Coefficients{"1", "2", "1"};
+    QTest::newRow("2x²-x") << Coefficients{"2", "-1", "0"};
+    QTest::newRow("x²-3x+2") << Coefficients{"1", "-3", "2"};
+    QTest::newRow("x²+1") << Coefficients{"1", "0", "1"};
+    QTest::newRow("x²") << Coefficients{"1", "0", "0"};
+    QTest::newRow("-x²+2x") << Coefficients{"-1", "2", "0"};
+    QTest::newRow("2x²+4x+2") << Coefficients{"02", "+4.0", "2e0"};
+    QTest::newRow("x²+10⁸x+1") << Coefficients{"1", "100000000", "1"};
+    QTest::newRow("x²-10⁵x+1") << Coefficients{"1", "-100000", "1"};
+    QTest::newRow("3x²+7x-10⁻⁹") << Coefficients{"3", "7", "-1e-9"};
+    QTest::newRow("3x²-7x-10⁻⁹") << Coefficients{"3", "-7", "-1e-9"};
+    QTest::newRow("x²-3x+0.001") << Coefficients{"1", "-3", "0.001"};
+  }
+
+  void parabolaLabelsAreAllPaintedApart() {
+    QFETCH(Coefficients, coefficients);
+    const SolvedQuadratic solved = SolveInWindow(coefficients);
+    QVERIFY(solved.figure.drawable());
+    QVERIFY(solved.target.width() > 100 && solved.target.height() > 100);
+    QImage image(solved.target.size().toSize(), QImage::Format_ARGB32);
+    const ui::FigureLayout layout(solved.figure, solved.target, solved.font, &image);
+    const auto texts = ui::PlaceTexts(solved.figure, layout, solved.target, solved.font, &image);
+    const QString fault = LayoutFault(solved.figure, texts, solved.target);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  void coveredLabelMovesToAnotherSideOrAway() {
+    Figure figure = ParabolaFigure(1, -3, 2);
+    // Five labels on one point, all asking for the same side: the first keeps it, the others
+    // move beside it or away on a leader line, and none is left out.
+    figure.labels.clear();
+    for (const char16_t* text : {u"(1,0)", u"甲", u"乙", u"丙", u"丁"}) {
+      figure.labels.push_back({{1, 0}, text, Across::kRightOf, Along::kAbove, true});
+    }
+    const QRectF target(0, 0, 400, 300);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    const ui::FigureLayout layout(figure, target, QApplication::font(), &image);
+    const auto texts = ui::PlaceTexts(figure, layout, target, QApplication::font(), &image);
+    const QString fault = LayoutFault(figure, texts, target);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QPointF anchor = layout.Map({1, 0});
+    int moved = 0;
+    for (const ui::PlacedText& text : texts) {
+      if (text.kind != ui::TextKind::kLabel) continue;
+      if (text.label == 0) {
+        // its own side: right of the point and above it
+        QVERIFY(text.rect.left() > anchor.x() && text.rect.bottom() < anchor.y());
+        QVERIFY(text.leader.isNull());
+      } else if (!(text.rect.left() > anchor.x() && text.rect.bottom() < anchor.y())) {
+        ++moved;
+      }
+      // a label away from its point is joined to it
+      const bool beside =
+          text.rect.adjusted(-layout.unit(), -layout.unit(), layout.unit(), layout.unit())
+              .contains(anchor);
+      QVERIFY(beside || !text.leader.isNull());
+    }
+    QCOMPARE(moved, 4);
+  }
+
+  void onlyAPlainLabelIsLeftOutWhereNothingIsFree() {
+    // Far more labels on one point than a small figure holds: the highlighted ones all stay.
+    Figure figure = ParabolaFigure(1, -3, 2);
+    figure.labels.clear();
+    for (int i = 0; i < 60; ++i) {
+      figure.labels.push_back({{1, 0}, u"长长的标签文字", Across::kRightOf, Along::kAbove, i < 2});
+    }
+    const QRectF target(0, 0, 200, 150);
+    QImage image(200, 150, QImage::Format_ARGB32);
+    const ui::FigureLayout layout(figure, target, QApplication::font(), &image);
+    const auto texts = ui::PlaceTexts(figure, layout, target, QApplication::font(), &image);
+    std::vector<std::size_t> placed;
+    for (const ui::PlacedText& text : texts) {
+      if (text.kind == ui::TextKind::kLabel) placed.push_back(text.label);
+    }
+    QVERIFY(placed.size() < figure.labels.size());
+    QVERIFY(std::find(placed.begin(), placed.end(), 0U) != placed.end());
+    QVERIFY(std::find(placed.begin(), placed.end(), 1U) != placed.end());
+  }
+
+  void noYAxisWhereTheViewLeavesOutXZero() {
+    // x²-5x+6 shows x from 1.5 to 3.5: no vertical line at its left edge, only the y scale's
+    // ticks, and a break mark on the x-axis just inside the edge.
+    const Figure figure = ParabolaFigure(1, -5, 6);
+    QCOMPARE(figure.horizontal.min, 1.5);
+    const Painted painted(figure);
+    QVERIFY(!painted.layout.verticalAxisAtZero());
+    QVERIFY(painted.OnlyColourAround({1.5, 0.1}, kPaper, 2));
+    QVERIFY(painted.OnlyColourAround({1.5, 0.5}, kPaper, 2));
+    const QPointF edge = painted.layout.Map({1.5, 0});
+    // the mark's strokes reach 0.4 of a line's height off the axis, 0.8 of it in from the edge
+    const double inset = 0.8 * painted.layout.unit();
+    const double above = 0.3 * painted.layout.unit();
+    bool breakMark = false;
+    for (int dx = -6; dx <= 6 && !breakMark; ++dx) {
+      const QPoint pixel(qRound(edge.x() + inset) + dx, qRound(edge.y() - above));
+      breakMark = painted.image.pixelColor(pixel).lightness() < 128;
+    }
+    QVERIFY(breakMark);
+    // the x-axis has its arrow and title, and the parabola whose y-axis is in view keeps both
+    QVERIFY(painted.DarkNear({3.5, 0}));
+    QVERIFY(Painted(ParabolaFigure(1, -3, 2)).DarkNear({0, 1.1}));
   }
 
   void viewPaintsItsFigureAndDescribesIt() {

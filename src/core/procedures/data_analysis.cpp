@@ -145,7 +145,10 @@ Figure DataAnalysis::Chart() const {
   const std::optional<double> mean =
       frequencyTotal_ == 0 ? std::nullopt : std::optional(weightedSum_ / frequencyTotal_);
   const std::optional<double> range = hasData_ ? std::optional(largest_ - smallest_) : std::nullopt;
-  return FrequencyChartFigure(rows_, mean, range);
+  const auto exactOrEmpty = [](const ExactText& text) { return text ? *text : std::u16string(); };
+  return FrequencyChartFigure(
+      rows_, mean, range,
+      {exactOrEmpty(ExactWeightedMean(entries_)), exactOrEmpty(ExactRange(entries_))});
 }
 
 }  // namespace qingyan

@@ -67,20 +67,15 @@ constexpr SolveOperation kFindHypotenuse{
 // that is short ("2√10").
 Figure DrawTriangle(const RowValues* solved) {
   if (solved == nullptr) return EmptyTriangleFigure();
-  constexpr std::size_t kShortExact = 8;
-  const auto text = [solved](QuantityId side) {
-    const bool shortExact = side == solved->found && !solved->foundExact.empty() &&
-                            solved->foundExact.size() <= kShortExact;
-    return shortExact ? solved->foundExact : FormatNumber(solved->ValueOf(side));
+  const auto side = [solved](QuantityId quantity) {
+    return TriangleSideLength{solved->ValueOf(quantity),
+                              quantity == solved->found ? std::u16string_view(solved->foundExact)
+                                                        : std::u16string_view()};
   };
-  const std::u16string ac = text("legAc");
-  const std::u16string bc = text("legBc");
-  const std::u16string ab = text("hypotenuseAb");
   const TriangleSide found = solved->found == "legAc"   ? TriangleSide::kAc
                              : solved->found == "legBc" ? TriangleSide::kBc
                                                         : TriangleSide::kAb;
-  return RightTriangleFigure({solved->ValueOf("legAc"), ac}, {solved->ValueOf("legBc"), bc},
-                             {solved->ValueOf("hypotenuseAb"), ab}, found);
+  return RightTriangleFigure(side("legAc"), side("legBc"), side("hypotenuseAb"), found);
 }
 
 constexpr SolverRow kRows[] = {

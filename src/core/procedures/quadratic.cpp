@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/exact_number.h"
 #include "core/expected.h"
+#include "core/figure.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
 
@@ -101,6 +103,31 @@ std::u16string Equation(const std::array<std::u16string, 3>& coefficients) {
   return equation + u"=0";
 }
 
+// The exact forms of the points the parabola marks, from the typed coefficients; a text stays
+// empty where a coefficient cannot be read exactly or its value is too long.
+ExactParabolaTexts ExactParabolaPoints(const std::array<std::u16string, 3>& typed,
+                                       const Expected<QuadraticRoots, NoExactText>& roots) {
+  ExactParabolaTexts texts;
+  const auto a = ExactFromText(typed[0]);
+  const auto b = ExactFromText(typed[1]);
+  const auto c = ExactFromText(typed[2]);
+  if (!a || !b || !c || *a == 0) return texts;
+  const auto text = [](const auto& value) {
+    const ExactText written = ExactValueText(value);
+    return written ? *written : std::u16string();
+  };
+  texts.vertexX = text(mpq_class(-*b / (2 * *a)));
+  texts.vertexY = text(mpq_class(*c - *b * *b / (4 * *a)));
+  texts.intercept = text(*c);
+  if (roots && sgn(roots->discriminant) > 0) {
+    // (-b-√D)/2a is the smaller root where a > 0.
+    const bool secondIsSmaller = *a > 0;
+    texts.smallerRoot = text(secondIsSmaller ? roots->second : roots->first);
+    texts.largerRoot = text(secondIsSmaller ? roots->first : roots->second);
+  }
+  return texts;
+}
+
 }  // namespace
 
 Outcome SolveQuadratic(const InputTexts& inputs) {
@@ -134,7 +161,8 @@ Outcome SolveQuadratic(const InputTexts& inputs) {
   solution.problem = Equation(given);
   if (exactRoots) solution.notes.push_back(DiscriminantNote(*exactRoots));
   solution.exactLine = ExactLine(u"", QuadraticRootsText(exactRoots));
-  solution.figure = ParabolaFigure(a.value(), b.value(), c.value());
+  solution.figure =
+      ParabolaFigure(a.value(), b.value(), c.value(), ExactParabolaPoints(typed, exactRoots));
   solution.lines.push_back(Concat({kBecause, u"a=", given[0], u",b=", given[1], u",c=", given[2]}));
   const std::vector<std::u16string> rootLines = exactRoots ? ExactRootLines(*exactRoots) : *roots;
   solution.lines.insert(solution.lines.end(), rootLines.begin(), rootLines.end());
