@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -144,8 +145,9 @@ struct IntegerSurd {
 IntegerSurd OverCommonDenominator(const QuadraticSurd& x) {
   if (sgn(x.coefficient) == 0 || mpz_perfect_square_p(x.radicand.get_mpz_t()) != 0) {
     // A perfect square under the root is folded into the rational part.
-    const mpq_class value =
-        sgn(x.coefficient) == 0 ? x.rational : mpq_class(x.rational + x.coefficient * sqrt(x.radicand));
+    const mpq_class value = sgn(x.coefficient) == 0
+                                ? x.rational
+                                : mpq_class(x.rational + x.coefficient * sqrt(x.radicand));
     return {value.get_num(), 0, 1, value.get_den()};
   }
   mpz_class common;
@@ -504,6 +506,106 @@ ExactText QuadraticRootsText(const QuadraticRoots& roots) {
   const ExactText second = ExactValueText(roots.second);
   if (!second) return second;
   return u"x=" + *first + u"或x=" + *second;
+}
+
+Expected<TypedNumber, NumberError> ReadTypedNumber(std::u16string_view typed) {
+  const std::optional<std::string> ascii = NumberAscii(typed);
+  if (!ascii) return Unexpected<NumberError>{NumberError::kNotANumber};
+  std::string_view text = *ascii;
+  const bool negative = text.front() == '-';
+  if (negative || text.front() == '+') text.remove_prefix(1);
+
+  const std::size_t exponentAt = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, exponentAt);
+  // Places among the mantissa's digits, the point left out.
+  long long digitCount = 0;
+  long long fractionDigits = 0;
+  long long firstNonZero = -1;
+  long long lastNonZero = -1;
+  bool afterPoint = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (c != '0') {
+      if (firstNonZero < 0) firstNonZero = digitCount;
+      lastNonZero = digitCount;
+    }
+    ++digitCount;
+    if (afterPoint) ++fractionDigits;
+  }
+  TypedNumber number;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number.nearest);
+  if (negative) number.nearest = -number.nearest;
+  if (firstNonZero < 0) {
+    number.exact = true;
+    return number;
+  }
+  const long long significantDigits = lastNonZero + 1 - firstNonZero;
+  const long long trailingZeros = digitCount - 1 - lastNonZero;
+  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
+  const long long exponent = exponentAt == std::string_view::npos
+                                 ? 0
+                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
+  number.exponent = exponent + trailingZeros - fractionDigits;
+  if (error == std::errc::result_out_of_range) {
+    // Too large for a double when the leading digit stands left of the point, else too small.
+    if (significantDigits + number.exponent > 0) {
+      return Unexpected<NumberError>{NumberError::kOutOfRange};
+    }
+    number.nearest = negative ? -0.0 : 0.0;
+  }
+  const long long numeratorDigits = significantDigits + std::max(number.exponent, 0LL);
+  const long long denominatorDigits = 1 + std::max(-number.exponent, 0LL);
+  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
+    return number;
+  }
+  std::string digits;
+  digits.reserve(static_cast<std::size_t>(significantDigits));
+  long long place = 0;
+  for (const char c : mantissa) {
+    if (c == '.') continue;
+    if (place >= firstNonZero && place <= lastNonZero) digits.push_back(c);
+    ++place;
+  }
+  number.significand.set_str(digits, 10);
+  if (negative) number.significand = -number.significand;
+  number.exact = true;
+  return number;
+}
+
+mpq_class ExactValueOf(const TypedNumber& number) {
+  const mpz_class power = PowerOfTen(static_cast<unsigned long>(std::abs(number.exponent)));
+  if (number.exponent >= 0) return mpq_class(number.significand * power);
+  mpq_class value(number.significand, power);
+  value.canonicalize();
+  return value;
+}
+
+mpz_class& DecimalSum::TermsOf(long long exponent) {
+  return byExponent_[exponent];
+}
+
+void DecimalSum::Add(const mpz_class& significand, long long exponent) {
+  mpz_class& terms = TermsOf(exponent);
+  terms += significand;
+}
+
+void DecimalSum::AddProduct(const mpz_class& a, const mpz_class& b, long long exponent) {
+  mpz_class& terms = TermsOf(exponent);
+  mpz_addmul(terms.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+}
+
+mpq_class DecimalSum::Value() const {
+  if (byExponent_.empty()) return 0;
+  // Every power brought to the smallest, whose exponent the total then carries.
+  const long long smallest = byExponent_.begin()->first;
+  mpz_class total;
+  for (const auto& [exponent, terms] : byExponent_) {
+    total += terms * PowerOfTen(static_cast<unsigned long>(exponent - smallest));
+  }
+  return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest});
 }
 
 ExactText ExactWeightedMean(std::span<const DataEntry> entries) {

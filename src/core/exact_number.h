@@ -3,12 +3,14 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "expected.h"
+#include "number_text.h"
 
 namespace qingyan {
 
@@ -123,6 +125,41 @@ Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
 // terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for a
 // double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
 ExactText QuadraticRootsText(const QuadraticRoots& roots);
+
+// A typed number as a long list reads it, once for both of its computations: the double
+// ParseNumber gives, and the exact value ±significand·10^exponent with the significand free of
+// trailing zeros (0 has significand 0 and exponent 0).
+struct TypedNumber {
+  double nearest = 0;
+  // Whether the exact parts were read; false where ExactFromText gives kTooLarge.
+  bool exact = false;
+  mpz_class significand;  // signed
+  long long exponent = 0;
+};
+
+// What ParseNumber and ExactFromText read from the same text, from one pass over it: the
+// failure is ParseNumber's.
+Expected<TypedNumber, NumberError> ReadTypedNumber(std::u16string_view typed);
+
+// The exact value of the parts.
+mpq_class ExactValueOf(const TypedNumber& number);
+
+// A sum of decimals kept exact without a fraction per term: the integers of terms with the
+// same power of ten are added as they come, and the powers are brought together only when the
+// value is asked for. A long list of typed decimals (a handful of distinct powers) costs an
+// integer addition a term.
+class DecimalSum {
+ public:
+  // Adds significand·10^exponent.
+  void Add(const mpz_class& significand, long long exponent);
+  // Adds a·b·10^exponent.
+  void AddProduct(const mpz_class& a, const mpz_class& b, long long exponent);
+  [[nodiscard]] mpq_class Value() const;
+
+ private:
+  mpz_class& TermsOf(long long exponent);
+  std::map<long long, mpz_class> byExponent_;
+};
 
 // One insert of the data-analysis table, as typed.
 struct DataEntry {
