@@ -508,9 +508,9 @@ ExactText QuadraticRootsText(const QuadraticRoots& roots) {
   return u"x=" + *first + u"或x=" + *second;
 }
 
-Expected<TypedNumber, NumberError> ReadTypedNumber(std::u16string_view typed) {
+std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed) {
   const std::optional<std::string> ascii = NumberAscii(typed);
-  if (!ascii) return Unexpected<NumberError>{NumberError::kNotANumber};
+  if (!ascii) return std::nullopt;
   std::string_view text = *ascii;
   const bool negative = text.front() == '-';
   if (negative || text.front() == '+') text.remove_prefix(1);
@@ -551,10 +551,9 @@ Expected<TypedNumber, NumberError> ReadTypedNumber(std::u16string_view typed) {
   number.exponent = exponent + trailingZeros - fractionDigits;
   if (error == std::errc::result_out_of_range) {
     // Too large for a double when the leading digit stands left of the point, else too small.
-    if (significantDigits + number.exponent > 0) {
-      return Unexpected<NumberError>{NumberError::kOutOfRange};
-    }
-    number.nearest = negative ? -0.0 : 0.0;
+    const double limit =
+        significantDigits + number.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    number.nearest = negative ? -limit : limit;
   }
   const long long numeratorDigits = significantDigits + std::max(number.exponent, 0LL);
   const long long denominatorDigits = 1 + std::max(-number.exponent, 0LL);
@@ -608,30 +607,82 @@ mpq_class DecimalSum::Value() const {
   return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest});
 }
 
-ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
-  mpq_class weightedSum;
-  mpq_class frequencyTotal;
+void ExactDataTotals::AddWeighted(const TypedNumber& value, const TypedNumber& frequency) {
+  weightedExact_ = weightedExact_ && value.exact && frequency.exact;
+  if (!weightedExact_) return;
+  frequencyTotal_.Add(frequency.significand, frequency.exponent);
+  weightedSum_.AddProduct(value.significand, frequency.significand,
+                          value.exponent + frequency.exponent);
+}
+
+void ExactDataTotals::AddValue(const TypedNumber& value) {
+  valuesExact_ = valuesExact_ && value.exact;
+  if (!valuesExact_) return;
+  const mpq_class x = ExactValueOf(value);
+  if (!largest_ || x > *largest_) largest_ = x;
+  if (!smallest_ || x < *smallest_) smallest_ = x;
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::FrequencyTotal() const {
+  if (!weightedExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  return frequencyTotal_.Value();
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::WeightedMean() const {
+  const auto total = FrequencyTotal();
+  if (!total) return total;
+  if (sgn(*total) == 0) return Undefined();
+  return mpq_class(weightedSum_.Value() / *total);
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::Range() const {
+  if (!valuesExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  if (!largest_) return mpq_class(0);
+  return mpq_class(*largest_ - *smallest_);
+}
+
+namespace {
+
+// The entries' totals: every value, and with weighted every frequency too, read as typed.
+Expected<ExactDataTotals, NoExactText> TotalsOf(std::span<const DataEntry> entries, bool weighted) {
+  ExactDataTotals totals;
+  bool readExactly = true;
+  // The first text that fails decides, as ExactFromText reads them in order.
+  const auto failure = [&readExactly] {
+    return Unexpected<NoExactText>{readExactly ? NoExactText::kUndefined : NoExactText::kTooLong};
+  };
   for (const DataEntry& entry : entries) {
-    const auto values = ReadAll<2>({entry.value, entry.frequency});
-    if (!values) return Unexpected<NoExactText>{values.error()};
-    weightedSum += (*values)[0] * (*values)[1];
-    frequencyTotal += (*values)[1];
+    const auto value = ReadTypedNumber(entry.value);
+    if (!value) return failure();
+    readExactly = readExactly && value->exact;
+    if (weighted) {
+      const auto frequency = ReadTypedNumber(entry.frequency);
+      if (!frequency) return failure();
+      readExactly = readExactly && frequency->exact;
+      totals.AddWeighted(*value, *frequency);
+    }
+    totals.AddValue(*value);
   }
-  if (sgn(frequencyTotal) == 0) return Undefined();
-  return ExactValueText(mpq_class(weightedSum / frequencyTotal));
+  return totals;
+}
+
+ExactText TextOf(const Expected<mpq_class, NoExactText>& value) {
+  if (!value) return Unexpected<NoExactText>{value.error()};
+  return ExactValueText(*value);
+}
+
+}  // namespace
+
+ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
+  const auto totals = TotalsOf(entries, true);
+  if (!totals) return Unexpected<NoExactText>{totals.error()};
+  return TextOf(totals->WeightedMean());
 }
 
 ExactText ExactRange(std::span<const DataEntry> entries) {
-  std::optional<mpq_class> largest;
-  std::optional<mpq_class> smallest;
-  for (const DataEntry& entry : entries) {
-    const TypedValue value = Read(entry.value);
-    if (!value) return Unexpected<NoExactText>{value.error()};
-    if (!largest || *value > *largest) largest = *value;
-    if (!smallest || *value < *smallest) smallest = *value;
-  }
-  if (!largest) return ExactValueText(mpq_class(0));
-  return ExactValueText(mpq_class(*largest - *smallest));
+  const auto totals = TotalsOf(entries, false);
+  if (!totals) return Unexpected<NoExactText>{totals.error()};
+  return TextOf(totals->Range());
 }
 
 }  // namespace qingyan

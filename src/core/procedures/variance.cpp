@@ -62,11 +62,8 @@ std::optional<VarianceFailure> ReadValues(std::u16string_view data, ReadData& re
     while (end < data.size() && !IsSeparator(data[end])) ++end;
     const TextSpan piece{start, end - start};
     const auto number = ReadTypedNumber(data.substr(piece.position, piece.length));
-    if (!number) {
-      const auto prompt =
-          number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
-      return VarianceFailure{prompt, piece};
-    }
+    if (!number) return VarianceFailure{prompts::kNotANumber, piece};
+    if (std::isinf(number->nearest)) return VarianceFailure{prompts::kOutOfRange, piece};
     read.values.push_back(number->nearest);
     read.pieces.push_back(piece);
     read.exact = read.exact && number->exact;
