@@ -6,7 +6,6 @@
 // 100 000 values; the million is shown for scale.
 //   variance_bench [runs]
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,22 +39,20 @@ class Boxes final : public qingyan::InputTexts {
   std::map<std::string, std::u16string, std::less<>> texts_;
 };
 
-// Marks such as a class's test results pasted from a spreadsheet: 0 to 100 with two decimals,
-// the same every run.
-std::vector<std::u16string> Marks(int count) {
+// Marks such as a class's test results pasted from a spreadsheet: 0 to 100 with the given
+// number of decimals (1 or 2), the same every run.
+std::vector<std::u16string> Marks(int count, int decimals) {
   std::mt19937 generator(20240607);
-  std::uniform_int_distribution<int> hundredths(0, 10'000);
+  const int scale = decimals == 1 ? 10 : 100;
+  std::uniform_int_distribution<int> steps(0, 100 * scale);
   std::vector<std::u16string> marks;
   marks.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    char digits[16];
-    const int value = hundredths(generator);
-    const auto end = std::to_chars(digits, digits + sizeof digits, value / 100).ptr;  // whole part
-    std::u16string mark(digits, end);
-    mark += u'.';
-    mark += static_cast<char16_t>(u'0' + value % 100 / 10);
-    mark += static_cast<char16_t>(u'0' + value % 10);
-    marks.push_back(std::move(mark));
+    const int value = steps(generator);
+    std::string digits = std::to_string(value / scale) + '.';
+    const std::string fraction = std::to_string(scale + value % scale);  // with leading zeros
+    digits += fraction.substr(1);
+    marks.emplace_back(digits.begin(), digits.end());
   }
   return marks;
 }
@@ -108,7 +105,7 @@ bool Report(const char* name, int valueCount, const Timing& timing) {
 }
 
 bool TimeVariance(int valueCount, int runs) {
-  const std::vector<std::u16string> marks = Marks(valueCount);
+  const std::vector<std::u16string> marks = Marks(valueCount, 2);
   std::printf("SolveVariance on %d pasted values, %d runs after one warm-up\n", valueCount, runs);
   bool met = true;
   for (const auto& [name, separator] :
@@ -123,7 +120,8 @@ bool TimeVariance(int valueCount, int runs) {
 }
 
 bool TimeDataAnalysis(int runs) {
-  const std::vector<std::u16string> marks = Marks(kGoalValueCount);
+  // One decimal: each insert redraws the chart from the distinct values so far, at most 1001.
+  const std::vector<std::u16string> marks = Marks(kGoalValueCount, 1);
   std::mt19937 generator(20240608);
   std::uniform_int_distribution<int> frequencies(1, 40);
   qingyan::DataAnalysis table;
