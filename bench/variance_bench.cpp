@@ -1,59 +1,79 @@
-// Times the variance window's procedure on 100 000 pasted values, from the data text to the
-// worked solution joined as the window writes it, in the two shapes a paste takes: a
-// spreadsheet column (CR LF) and a comma list. The goal is well under 100 ms.
+// Times what the data windows' buttons run on long data, as the window runs it: 计算方差 on
+// 100 000 and 1 000 000 pasted values (SolveVariance: the values read, the decimal and the
+// exact answers, the worked solution, the exact line and the figure), in the two shapes a paste
+// takes, a spreadsheet column (CR LF) and a comma list; and the data-analysis reports
+// (weighted mean and range) after 100 000 inserts. The goal is every run under 100 ms for
+// 100 000 values; the million is shown for scale.
 //   variance_bench [runs]
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/calculator.h"
+#include "core/procedures/data_analysis.h"
 #include "core/procedures/variance.h"
-#include "core/solution_text.h"
 
 namespace {
 
-constexpr int kValueCount = 100'000;
 constexpr double kGoalMilliseconds = 100;
+constexpr int kGoalValueCount = 100'000;
 
-// Marks such as a class's test results pasted from a spreadsheet: 0 to 100 with two decimals,
-// the same every run.
-std::u16string PastedData(std::u16string_view separator) {
+// The boxes of a window, by quantity.
+class Boxes final : public qingyan::InputTexts {
+ public:
+  void Set(const std::string& quantity, std::u16string text) { texts_[quantity] = std::move(text); }
+  [[nodiscard]] std::u16string Text(qingyan::QuantityId quantity) const override {
+    const auto found = texts_.find(std::string(quantity));
+    return found == texts_.end() ? std::u16string() : found->second;
+  }
+
+ private:
+  std::map<std::string, std::u16string, std::less<>> texts_;
+};
+
+// Marks such as a class's test results pasted from a spreadsheet: 0 to 100 with the given
+// number of decimals (1 or 2), the same every run.
+std::vector<std::u16string> Marks(int count, int decimals) {
   std::mt19937 generator(20240607);
-  std::uniform_int_distribution<int> hundredths(0, 10'000);
+  const int scale = decimals == 1 ? 10 : 100;
+  std::uniform_int_distribution<int> steps(0, 100 * scale);
+  std::vector<std::u16string> marks;
+  marks.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int value = steps(generator);
+    std::string digits = std::to_string(value / scale) + '.';
+    const std::string fraction = std::to_string(scale + value % scale);  // with leading zeros
+    digits += fraction.substr(1);
+    marks.emplace_back(digits.begin(), digits.end());
+  }
+  return marks;
+}
+
+std::u16string Pasted(const std::vector<std::u16string>& marks, std::u16string_view separator) {
   std::u16string data;
-  for (int i = 0; i < kValueCount; ++i) {
-    char digits[16];
-    const int value = hundredths(generator);
-    const auto end = std::to_chars(digits, digits + sizeof digits, value / 100).ptr;  // whole part
-    data.append(digits, end);
-    data += u'.';
-    data += static_cast<char16_t>(u'0' + value % 100 / 10);
-    data += static_cast<char16_t>(u'0' + value % 10);
+  for (const std::u16string& mark : marks) {
+    data += mark;
     data += separator;
   }
   return data;
 }
 
-// The data text read, computed and written out; the length of the written text, so that none
-// of the work can be left out.
-std::size_t ComputeAndWrite(std::u16string_view data) {
-  const auto solution = qingyan::ComputeVariance(data);
-  if (!solution) {
-    std::fputs("the pasted data was refused\n", stderr);
+// Everything the window shows of an outcome, measured so that none of the work can be left out.
+std::size_t Shown(const qingyan::Outcome& outcome) {
+  if (!outcome) {
+    std::fputs("the data was refused\n", stderr);
     std::exit(EXIT_FAILURE);
   }
-  std::u16string text;
-  for (const std::u16string& line : solution.value().lines) {
-    if (!text.empty()) text += qingyan::kLineBreak;
-    text += line;
-  }
-  return text.size();
+  return outcome->OutputText().size() + outcome->exactLine.size() + outcome->problem.size() +
+         (outcome->figure ? outcome->figure->description.size() : 0);
 }
 
 struct Timing {
@@ -61,39 +81,76 @@ struct Timing {
   double worstMilliseconds;
 };
 
-Timing Measure(std::u16string_view data, int runs) {
-  ComputeAndWrite(data);  // warm-up: first touches of the allocator and the caches
+Timing Measure(const std::function<std::size_t()>& press, int runs) {
+  press();  // warm-up: first touches of the allocator and the caches
   std::vector<double> milliseconds;
-  std::size_t written = 0;
+  std::size_t shown = 0;
   for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    written += ComputeAndWrite(data);
+    shown += press();
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
     milliseconds.push_back(elapsed.count());
   }
-  if (written == 0) std::exit(EXIT_FAILURE);
+  if (shown == 0) std::exit(EXIT_FAILURE);
   std::sort(milliseconds.begin(), milliseconds.end());
   return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
 }
 
-// Times both shapes; true when every run met the goal.
-bool RunBenchmark(int runs) {
-  struct Shape {
-    const char* name;
-    std::u16string data;
-  };
-  const Shape shapes[] = {{"column, CR LF", PastedData(u"\r\n")}, {"comma list", PastedData(u",")}};
-  std::printf("ComputeVariance on %d pasted values, %d runs after one warm-up\n", kValueCount,
-              runs);
+// Prints one row; true when it has no goal or every run met it.
+bool Report(const char* name, int valueCount, const Timing& timing) {
+  std::printf("  %-34s median %8.2f ms, worst %8.2f ms\n", name, timing.medianMilliseconds,
+              timing.worstMilliseconds);
+  return valueCount > kGoalValueCount || timing.worstMilliseconds < kGoalMilliseconds;
+}
+
+bool TimeVariance(int valueCount, int runs) {
+  const std::vector<std::u16string> marks = Marks(valueCount, 2);
+  std::printf("SolveVariance on %d pasted values, %d runs after one warm-up\n", valueCount, runs);
   bool met = true;
-  for (const Shape& shape : shapes) {
-    const Timing timing = Measure(shape.data, runs);
-    met = met && timing.worstMilliseconds < kGoalMilliseconds;
-    std::printf("  %-14s median %6.2f ms, worst %6.2f ms\n", shape.name, timing.medianMilliseconds,
-                timing.worstMilliseconds);
+  for (const auto& [name, separator] :
+       {std::pair{"column, CR LF", u"\r\n"}, {"comma list", u","}}) {
+    Boxes boxes;
+    boxes.Set("data", Pasted(marks, separator));
+    met = Report(name, valueCount,
+                 Measure([&boxes] { return Shown(qingyan::SolveVariance(boxes)); }, runs)) &&
+          met;
   }
-  std::printf("goal: every run under %.0f ms: %s\n", kGoalMilliseconds, met ? "met" : "not met");
+  return met;
+}
+
+bool TimeDataAnalysis(int runs) {
+  // One decimal: each insert redraws the chart from the distinct values so far, at most 1001.
+  const std::vector<std::u16string> marks = Marks(kGoalValueCount, 1);
+  std::mt19937 generator(20240608);
+  std::uniform_int_distribution<int> frequencies(1, 40);
+  qingyan::DataAnalysis table;
+  Boxes boxes;
+  const auto insertsStart = std::chrono::steady_clock::now();
+  for (const std::u16string& mark : marks) {
+    boxes.Set("value", mark);
+    const std::string frequency = std::to_string(frequencies(generator));
+    boxes.Set("frequency", std::u16string(frequency.begin(), frequency.end()));
+    Shown(table.Insert(boxes));
+  }
+  const std::chrono::duration<double, std::milli> inserting =
+      std::chrono::steady_clock::now() - insertsStart;
+  std::printf("data analysis after %d inserts (all inserts: %.0f ms, %.3f ms each), %d runs\n",
+              kGoalValueCount, inserting.count(), inserting.count() / kGoalValueCount, runs);
+  bool met = Report("weighted mean", kGoalValueCount,
+                    Measure([&table] { return Shown(table.ReportWeightedMean()); }, runs));
+  met = Report("range", kGoalValueCount,
+               Measure([&table] { return Shown(table.ReportRange()); }, runs)) &&
+        met;
+  return met;
+}
+
+bool RunBenchmark(int runs) {
+  bool met = TimeVariance(kGoalValueCount, runs);
+  met = TimeVariance(1'000'000, std::max(1, runs / 4)) && met;
+  met = TimeDataAnalysis(runs) && met;
+  std::printf("goal: every run on %d values under %.0f ms: %s\n", kGoalValueCount,
+              kGoalMilliseconds, met ? "met" : "not met");
   return met;
 }
 
@@ -101,6 +158,7 @@ bool RunBenchmark(int runs) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as soon as it is measured
   try {
     return RunBenchmark(runs) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

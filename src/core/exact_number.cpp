@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -517,30 +518,181 @@ ExactText QuadraticRootsText(const QuadraticRoots& roots) {
   return u"x=" + *first + u"或x=" + *second;
 }
 
-ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
-  mpq_class weightedSum;
-  mpq_class frequencyTotal;
-  for (const DataEntry& entry : entries) {
-    const auto values = ReadAll<2>({entry.value, entry.frequency});
-    if (!values) return Unexpected<NoExactText>{values.error()};
-    weightedSum += (*values)[0] * (*values)[1];
-    frequencyTotal += (*values)[1];
+std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed) {
+  const std::optional<std::string> ascii = NumberAscii(typed);
+  if (!ascii) return std::nullopt;
+  std::string_view text = *ascii;
+  const bool negative = text.front() == '-';
+  if (negative || text.front() == '+') text.remove_prefix(1);
+
+  const std::size_t exponentAt = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, exponentAt);
+  // Places among the mantissa's digits, the point left out.
+  long long digitCount = 0;
+  long long fractionDigits = 0;
+  long long firstNonZero = -1;
+  long long lastNonZero = -1;
+  bool afterPoint = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (c != '0') {
+      if (firstNonZero < 0) firstNonZero = digitCount;
+      lastNonZero = digitCount;
+    }
+    ++digitCount;
+    if (afterPoint) ++fractionDigits;
   }
-  if (sgn(frequencyTotal) == 0) return Undefined();
-  return ExactValueText(mpq_class(weightedSum / frequencyTotal));
+  TypedNumber number;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number.nearest);
+  if (negative) number.nearest = -number.nearest;
+  if (firstNonZero < 0) {
+    number.exact = true;
+    return number;
+  }
+  const long long significantDigits = lastNonZero + 1 - firstNonZero;
+  const long long trailingZeros = digitCount - 1 - lastNonZero;
+  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
+  const long long exponent = exponentAt == std::string_view::npos
+                                 ? 0
+                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
+  number.exponent = exponent + trailingZeros - fractionDigits;
+  if (error == std::errc::result_out_of_range) {
+    // Too large for a double when the leading digit stands left of the point, else too small.
+    const double limit =
+        significantDigits + number.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    number.nearest = negative ? -limit : limit;
+  }
+  const long long numeratorDigits = significantDigits + std::max(number.exponent, 0LL);
+  const long long denominatorDigits = 1 + std::max(-number.exponent, 0LL);
+  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
+    return number;
+  }
+  std::string digits;
+  digits.reserve(static_cast<std::size_t>(significantDigits));
+  long long place = 0;
+  for (const char c : mantissa) {
+    if (c == '.') continue;
+    if (place >= firstNonZero && place <= lastNonZero) digits.push_back(c);
+    ++place;
+  }
+  number.significand.set_str(digits, 10);
+  if (negative) number.significand = -number.significand;
+  number.exact = true;
+  return number;
+}
+
+mpq_class ExactValueOf(const TypedNumber& number) {
+  const mpz_class power = PowerOfTen(static_cast<unsigned long>(std::abs(number.exponent)));
+  if (number.exponent >= 0) return mpq_class(number.significand * power);
+  mpq_class value(number.significand, power);
+  value.canonicalize();
+  return value;
+}
+
+mpz_class& DecimalSum::TermsOf(long long exponent) {
+  return byExponent_[exponent];
+}
+
+void DecimalSum::Add(const mpz_class& significand, long long exponent) {
+  mpz_class& terms = TermsOf(exponent);
+  terms += significand;
+}
+
+void DecimalSum::AddProduct(const mpz_class& a, const mpz_class& b, long long exponent) {
+  mpz_class& terms = TermsOf(exponent);
+  mpz_addmul(terms.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+}
+
+mpq_class DecimalSum::Value() const {
+  if (byExponent_.empty()) return 0;
+  // Every power brought to the smallest, whose exponent the total then carries.
+  const long long smallest = byExponent_.begin()->first;
+  mpz_class total;
+  for (const auto& [exponent, terms] : byExponent_) {
+    total += terms * PowerOfTen(static_cast<unsigned long>(exponent - smallest));
+  }
+  return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest});
+}
+
+void ExactDataTotals::AddWeighted(const TypedNumber& value, const TypedNumber& frequency) {
+  weightedExact_ = weightedExact_ && value.exact && frequency.exact;
+  if (!weightedExact_) return;
+  frequencyTotal_.Add(frequency.significand, frequency.exponent);
+  weightedSum_.AddProduct(value.significand, frequency.significand,
+                          value.exponent + frequency.exponent);
+}
+
+void ExactDataTotals::AddValue(const TypedNumber& value) {
+  valuesExact_ = valuesExact_ && value.exact;
+  if (!valuesExact_) return;
+  const mpq_class x = ExactValueOf(value);
+  if (!largest_ || x > *largest_) largest_ = x;
+  if (!smallest_ || x < *smallest_) smallest_ = x;
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::FrequencyTotal() const {
+  if (!weightedExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  return frequencyTotal_.Value();
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::WeightedMean() const {
+  const auto total = FrequencyTotal();
+  if (!total) return total;
+  if (sgn(*total) == 0) return Undefined();
+  return mpq_class(weightedSum_.Value() / *total);
+}
+
+Expected<mpq_class, NoExactText> ExactDataTotals::Range() const {
+  if (!valuesExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  if (!largest_) return mpq_class(0);
+  return mpq_class(*largest_ - *smallest_);
+}
+
+namespace {
+
+// The entries' totals: every value, and with weighted every frequency too, read as typed.
+Expected<ExactDataTotals, NoExactText> TotalsOf(std::span<const DataEntry> entries, bool weighted) {
+  ExactDataTotals totals;
+  bool readExactly = true;
+  // The first text that fails decides, as ExactFromText reads them in order.
+  const auto failure = [&readExactly] {
+    return Unexpected<NoExactText>{readExactly ? NoExactText::kUndefined : NoExactText::kTooLong};
+  };
+  for (const DataEntry& entry : entries) {
+    const auto value = ReadTypedNumber(entry.value);
+    if (!value) return failure();
+    readExactly = readExactly && value->exact;
+    if (weighted) {
+      const auto frequency = ReadTypedNumber(entry.frequency);
+      if (!frequency) return failure();
+      readExactly = readExactly && frequency->exact;
+      totals.AddWeighted(*value, *frequency);
+    }
+    totals.AddValue(*value);
+  }
+  return totals;
+}
+
+ExactText TextOf(const Expected<mpq_class, NoExactText>& value) {
+  if (!value) return Unexpected<NoExactText>{value.error()};
+  return ExactValueText(*value);
+}
+
+}  // namespace
+
+ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
+  const auto totals = TotalsOf(entries, true);
+  if (!totals) return Unexpected<NoExactText>{totals.error()};
+  return TextOf(totals->WeightedMean());
 }
 
 ExactText ExactRange(std::span<const DataEntry> entries) {
-  std::optional<mpq_class> largest;
-  std::optional<mpq_class> smallest;
-  for (const DataEntry& entry : entries) {
-    const TypedValue value = Read(entry.value);
-    if (!value) return Unexpected<NoExactText>{value.error()};
-    if (!largest || *value > *largest) largest = *value;
-    if (!smallest || *value < *smallest) smallest = *value;
-  }
-  if (!largest) return ExactValueText(mpq_class(0));
-  return ExactValueText(mpq_class(*largest - *smallest));
+  const auto totals = TotalsOf(entries, false);
+  if (!totals) return Unexpected<NoExactText>{totals.error()};
+  return TextOf(totals->Range());
 }
 
 }  // namespace qingyan

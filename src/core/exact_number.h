@@ -3,12 +3,14 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "expected.h"
+#include "number_text.h"
 
 namespace qingyan {
 
@@ -128,14 +130,74 @@ Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
 ExactText QuadraticRootsText(const QuadraticRoots& roots);
 ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots);
 
+// A typed number as a long list or a table reads it, once for both of its computations: the
+// double ParseNumber gives (infinite where ParseNumber gives kOutOfRange), and the exact value
+// ±significand·10^exponent with the significand free of trailing zeros (0 is 0·10^0).
+struct TypedNumber {
+  double nearest = 0;
+  // Whether the exact parts were read; false where ExactFromText gives kTooLarge.
+  bool exact = false;
+  mpz_class significand;  // signed
+  long long exponent = 0;
+};
+
+// What ParseNumber and ExactFromText read from the same text, from one pass over it; nullopt
+// where the text is not a number.
+std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed);
+
+// The exact value of the parts.
+mpq_class ExactValueOf(const TypedNumber& number);
+
+// A sum of decimals kept exact without a fraction per term: the integers of terms with the
+// same power of ten are added as they come, and the powers are brought together only when the
+// value is asked for. A long list of typed decimals (a handful of distinct powers) costs an
+// integer addition a term.
+class DecimalSum {
+ public:
+  // Adds significand·10^exponent.
+  void Add(const mpz_class& significand, long long exponent);
+  // Adds a·b·10^exponent.
+  void AddProduct(const mpz_class& a, const mpz_class& b, long long exponent);
+  [[nodiscard]] mpq_class Value() const;
+
+ private:
+  mpz_class& TermsOf(long long exponent);
+  std::map<long long, mpz_class> byExponent_;
+};
+
 // One insert of the data-analysis table, as typed.
 struct DataEntry {
   std::u16string value;
   std::u16string frequency;
 };
 
-// The weighted mean Σxf ÷ Σf (kUndefined while Σf is 0) and the range, the largest value
-// minus the smallest (0 with no data).
+// The exact answers of a data-analysis table, kept up to date insert by insert so that a
+// report after thousands of inserts costs no more than one after a few.
+class ExactDataTotals {
+ public:
+  // A value with its frequency, for Σf and Σxf.
+  void AddWeighted(const TypedNumber& value, const TypedNumber& frequency);
+  // A value, for the range.
+  void AddValue(const TypedNumber& value);
+
+  // Σf; kTooLong once a number was too long to read exactly.
+  [[nodiscard]] Expected<mpq_class, NoExactText> FrequencyTotal() const;
+  // Σxf ÷ Σf; also kUndefined while Σf is 0.
+  [[nodiscard]] Expected<mpq_class, NoExactText> WeightedMean() const;
+  // The largest value less the smallest, 0 with no data; kTooLong as above.
+  [[nodiscard]] Expected<mpq_class, NoExactText> Range() const;
+
+ private:
+  bool weightedExact_ = true;
+  DecimalSum frequencyTotal_;
+  DecimalSum weightedSum_;
+  bool valuesExact_ = true;
+  std::optional<mpq_class> largest_;
+  std::optional<mpq_class> smallest_;
+};
+
+// The texts of ExactDataTotals' weighted mean and range over the entries as typed; kUndefined
+// where a text is not a number.
 ExactText ExactWeightedMean(std::span<const DataEntry> entries);
 ExactText ExactRange(std::span<const DataEntry> entries);
 

@@ -142,7 +142,84 @@ INSTANTIATE_TEST_SUITE_P(DataAnalysis, DataAnalysisRange,
                          ::testing::Values(Range{{}, u"0"}, Range{{u"5"}, u"0"},
                                            Range{{u"0", u"5"}, u"5"}, Range{{u"5", u"0"}, u"5"},
                                            Range{{u"-3", u"-7"}, u"4"},
-                                           Range{{u"2", u"9", u"-1.5", u"4"}, u"10.5"}));
+                                           Range{{u"2", u"9", u"-1.5", u"4"}, u"10.5"},
+                                           // doubles once wrote 0.899999999999999
+                                           Range{{u"35.9", u"36.8"}, u"0.9"},
+                                           Range{{u"10.2", u"9.8"}, u"0.4"},
+                                           Range{{u"1e-320", u"0"}, u"1E-320"}));
+
+// The log's numbers are the exact values correctly rounded: 1e-320 as a double is
+// 9.99988671826831E-321, and so was its mean.
+TEST_F(DataAnalysisTest, NumbersAreTheExactValuesCorrectlyRounded) {
+  Insert(u"1e-320", u"1");
+  Insert(u"3e-320", u"1");
+  ReportWeightedMean();
+  ReportRange();
+  EXPECT_TRUE(fields.errors.empty());
+  EXPECT_EQ(Log(),
+            u"\r\n增加数据：1E-320，频数：1"
+            u"\r\n增加数据：3E-320，频数：1"
+            u"\r\n======平均数计算过程======"
+            u"\r\n∵x￣=(1e-320*1+3e-320*1)/2"
+            u"\r\n∴x￣=2E-320"
+            u"\r\n=====平均数计算过程结束====="
+            u"\r\n======极差计算过程======"
+            u"\r\n∵极差=max-mix"
+            u"\r\n∴极差=2E-320"
+            u"\r\n=====极差计算过程结束=====");
+}
+
+// Σf and Σxf are exact: the mean of 0.1, 0.2 and 0.3, each ten times, is 0.2, and 5/3 is
+// rounded at its 15th digit.
+TEST_F(DataAnalysisTest, TheMeanIsTheExactQuotientCorrectlyRounded) {
+  for (const auto* value : {u"0.1", u"0.2", u"0.3"}) Insert(value, u"10");
+  ReportWeightedMean();
+  EXPECT_TRUE(
+      Log().ends_with(u"\r\n∵x￣=(0.1*10+0.2*10+0.3*10)/30\r\n∴x￣=0.2"
+                      u"\r\n=====平均数计算过程结束====="))
+      << ::testing::PrintToString(Log());
+
+  Window thirds;
+  thirds.Insert(u"1", u"1");
+  thirds.Insert(u"2", u"2");
+  thirds.ReportWeightedMean();
+  // 5/3
+  EXPECT_TRUE(thirds.Log().ends_with(u"\r\n∴x￣=1.66666666666667\r\n=====平均数计算过程结束====="));
+}
+
+// The sheet is headed by the table: value×frequency as the log writes them, the first three,
+// "…" and the last of a long one; every insert and report carries it.
+TEST_F(DataAnalysisTest, EverySolutionNamesTheTable) {
+  fields.SetText("value", u"3.0");
+  fields.SetText("frequency", u"２");
+  const Outcome first = table.Run("insert", fields);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->problem, u"数据分析：3×2");
+  fields.SetText("value", u"5");
+  fields.SetText("frequency", u"1");
+  ASSERT_TRUE(table.Run("insert", fields).has_value());
+  for (const char* command : {"weightedMean", "range"}) {
+    const Outcome report = table.Run(command, fields);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->problem, u"数据分析：3×2，5×1");
+    EXPECT_TRUE(report->notes.empty());
+  }
+
+  DataAnalysis empty;
+  const Outcome noData = empty.Run("range", fields);
+  ASSERT_TRUE(noData.has_value());
+  EXPECT_EQ(noData->problem, u"数据分析");
+
+  DataAnalysis many;
+  for (int i = 1; i <= 11; ++i) {
+    const std::string digits = std::to_string(i);
+    fields.SetText("value", std::u16string(digits.begin(), digits.end()));
+    ASSERT_TRUE(many.Run("insert", fields).has_value());
+  }
+  const Outcome longTable = many.Run("weightedMean", fields);
+  ASSERT_TRUE(longTable.has_value());
+  EXPECT_EQ(longTable->problem, u"数据分析：1×1，2×1，3×1，…，11×1");
+}
 
 // A refused insert changes neither the table nor the log: the same reports follow as from a
 // table that only had the earlier insert.

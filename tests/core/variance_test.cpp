@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_fields.h"
+
 namespace qingyan {
 namespace {
 
 using Lines = std::vector<std::u16string>;
+using testing::FakeFields;
 
 struct Worked {
   std::u16string data;
@@ -101,6 +104,91 @@ TEST(Variance, ALongListAddsUpWithoutDrift) {
       solution.value().lines,
       (Lines{u"已知：数据0.1,0.1,0.1,…,0.1，共100000个", u"∵x￣=(0.1+0.1+0.1+…+0.1)/100000=0.1",
              u"∴s²=1/100000[(0.1-0.1)²+(0.1-0.1)²+(0.1-0.1)²+…+(0.1-0.1)²]=0", u"∴s=0"}));
+}
+
+// The decimals are the exact answers correctly rounded, where doubles once wrote
+// 0.0249999999999998 for 1/40, lost a digit of √10/20, or squared 1e-300 to 0.
+struct Rounded {
+  std::u16string data;
+  std::u16string mean;
+  std::u16string variance;
+  std::u16string deviation;
+  friend void PrintTo(const Rounded& r, std::ostream* out) {
+    *out << ::testing::PrintToString(r.data);
+  }
+};
+
+class VarianceRounding : public ::testing::TestWithParam<Rounded> {};
+
+TEST_P(VarianceRounding, WritesTheExactAnswersCorrectlyRounded) {
+  const Rounded& r = GetParam();
+  const auto solution = ComputeVariance(r.data);
+  ASSERT_TRUE(solution.has_value());
+  const Lines& lines = solution.value().lines;
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[1].ends_with(u"=" + r.mean)) << ::testing::PrintToString(lines[1]);
+  EXPECT_TRUE(lines[2].ends_with(u"-" + r.mean + u")²]=" + r.variance))
+      << ::testing::PrintToString(lines[2]);
+  EXPECT_EQ(lines[3], u"∴s=" + r.deviation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variance, VarianceRounding,
+    ::testing::Values(
+        // s² = 1/40, s = √10/20 = 0.158113883008418966...
+        Rounded{u"9.8,9.9,10.1,10.2", u"10", u"0.025", u"0.158113883008419"},
+        // s² = 13/250, s = 0.228035085019827575...
+        Rounded{u"9.7,9.8,10,10.2,10.3", u"10", u"0.052", u"0.228035085019828"},
+        // s² = 1/150, s = √6/30 = 0.0816496580927726...
+        Rounded{u"9.9,10.0,10.1", u"10", u"0.00666666666666667", u"0.0816496580927726"},
+        Rounded{u"3,5,7,8,10", u"6.6", u"5.84", u"2.41660919471891"},
+        Rounded{u"0.1 0.1 0.1 0.3", u"0.15", u"0.0075", u"0.0866025403784439"},
+        // s² = 2/3·10^-600, s = √6/3·10^-300, far below double range
+        Rounded{u"1e-300,2e-300,3e-300", u"2E-300", u"6.66666666666667E-601",
+                u"8.16496580927726E-301"},
+        // x￣ = s = (10^150 + 10^-300)/2: integers of 450 digits
+        Rounded{u"1e150 1e-300", u"5E+149", u"2.5E+299", u"5E+149"}));
+
+TEST(Variance, TheFigureAndTheWindowGetTheExactAnswersAsDoubles) {
+  const auto solution = ComputeVariance(u"9.8,9.9,10.1,10.2");
+  ASSERT_TRUE(solution.has_value());
+  EXPECT_EQ(solution.value().mean, 10.0);
+  EXPECT_EQ(solution.value().variance, 0.025);
+  // within a unit in the last place of √10/20
+  EXPECT_DOUBLE_EQ(solution.value().standardDeviation, 0.15811388300841897);
+  ASSERT_TRUE(solution.value().exact.has_value());
+  EXPECT_EQ(solution.value().exact->variance, mpq_class(1, 40));
+
+  FakeFields window{{"data", u"9.8,9.9,10.1,10.2"}};
+  const Outcome solved = SolveVariance(window);
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(solved->value, 0.025);
+  EXPECT_EQ(solved->exactLine, u"精确值：x￣=10，s²=0.025，s=√10/20");
+}
+
+// A value too long to read exactly leaves the answers to the doubles, as before.
+TEST(Variance, AValueTooLongToReadExactlyFallsBackToTheDoubles) {
+  const std::u16string longOne = u"1." + std::u16string(2100, u'0') + u"1";
+  FakeFields window{{"data", longOne + u" 3"}};
+  const Outcome solved = SolveVariance(window);
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(solved->lines, (Lines{u"已知：数据1,3，共2个", u"∵x￣=(1+3)/2=2",
+                                  u"∴s²=1/2[(1-2)²+(3-2)²]=1", u"∴s=1"}));
+  EXPECT_EQ(solved->exactLine, u"精确值：（过长，从略）");
+  EXPECT_FALSE(ComputeVariance(longOne + u" 3").value().exact.has_value());
+}
+
+// The sheet is headed by the data as the given line lists it.
+TEST(Variance, TheProblemIsTheListOfValues) {
+  for (const auto& [data, problem] : {std::pair{u"3，5、7 8\t10", u"方差：3,5,7,8,10"},
+                                      {u"1 2 3 4 5 6 7 8 9 10 11", u"方差：1,2,3,…,11"},
+                                      {u"-0 +2.50", u"方差：0,2.5"}}) {
+    FakeFields window{{"data", data}};
+    const Outcome solved = SolveVariance(window);
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->problem, problem);
+    EXPECT_TRUE(solved->notes.empty());
+  }
 }
 
 struct Refusal {

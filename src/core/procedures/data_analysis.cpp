@@ -1,7 +1,9 @@
 #include "data_analysis.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/failure.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
 
@@ -25,8 +27,7 @@ constexpr std::size_t kLongestTypedNumber = 40;
 
 std::u16string AsWritten(const std::u16string& typed) {
   if (typed.size() <= kLongestTypedNumber) return typed;
-  const auto value = ParseNumber(typed);
-  return value ? FormatNumber(*value) : typed;
+  return RoundedTyped(typed).value_or(typed);
 }
 
 std::u16string Term(const DataEntry& entry) {
@@ -47,6 +48,33 @@ std::u16string Expression(const std::vector<DataEntry>& entries) {
   std::u16string shortened;
   for (std::size_t i = 0; i < kLeadingTerms; ++i) shortened += Concat({Term(entries[i]), u"+"});
   return Concat({shortened, u"…+", Term(entries.back())});
+}
+
+// A table of more inserts than this is named on the sheet by its first few, "…" and the last.
+constexpr std::size_t kLongestNamedTable = 10;
+
+// A number read from a box as the log writes it: the exact value correctly rounded, or, for
+// one too long to read exactly, the double's text.
+std::u16string Written(const TypedNumber& number) {
+  return number.exact ? FormatRounded(ExactValueOf(number)) : FormatNumber(number.nearest);
+}
+
+// The number of a box as an operand, failing as ReadNumber does.
+Operand OperandOf(const std::optional<TypedNumber>& number, QuantityId quantity) {
+  if (!number) return Operand::Failed({prompts::kNotANumber, quantity});
+  if (std::isinf(number->nearest)) return Operand::Failed({prompts::kOutOfRange, quantity});
+  return {number->nearest, quantity};
+}
+
+// The exact value as a double, or the one computed in doubles where it lies beyond their range.
+double AsDouble(const mpq_class& exact, double computed) {
+  const double nearest = ToDouble(exact);
+  return std::isfinite(nearest) ? nearest : computed;
+}
+
+ExactText TextOf(const Expected<mpq_class, NoExactText>& value) {
+  if (!value) return Unexpected<NoExactText>{value.error()};
+  return ExactValueText(*value);
 }
 
 // Lines appended to the log, each on a line of its own.
@@ -87,8 +115,10 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   if (IsBlankField(frequencyText)) {
     return Unexpected<Failure>{{kEnterValueAndFrequency, kFrequency}};
   }
-  const Operand value = ReadNumber(inputs, kValue);
-  const Operand frequency = ReadNumber(inputs, kFrequency);
+  const std::optional<TypedNumber> typedValue = ReadTypedNumber(valueText);
+  const std::optional<TypedNumber> typedFrequency = ReadTypedNumber(frequencyText);
+  const Operand value = OperandOf(typedValue, kValue);
+  const Operand frequency = OperandOf(typedFrequency, kFrequency);
   // The totals are summed through their 15-digit texts so that binary noise does not build up
   // from insert to insert.
   const Operand frequencyTotal =
@@ -105,10 +135,13 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   hasData_ = true;
   frequencyTotal_ = frequencyTotal.value();
   weightedSum_ = weightedSum.value();
+  exact_.AddWeighted(*typedValue, *typedFrequency);
+  exact_.AddValue(*typedValue);
   entries_.push_back({valueText, frequencyText});
-  rows_.push_back({x, frequency.value()});
+  frequencyByValue_[x] += frequency.value();
   Solution entry = LogEntry(
-      {Concat({u"增加数据：", FormatNumber(x), u"，频数：", FormatNumber(frequency.value())})});
+      {Concat({u"增加数据：", Written(*typedValue), u"，频数：", Written(*typedFrequency)})});
+  entry.problem = Problem();
   entry.figure = Chart();
   return entry;
 }
@@ -117,11 +150,18 @@ Outcome DataAnalysis::ReportWeightedMean() const {
   if (frequencyTotal_ == 0) return Unexpected<Failure>{{kEnterData, kValue}};
   const Operand mean = Operand(weightedSum_) / frequencyTotal_;
   if (!mean.ok()) return Unexpected<Failure>{mean.failure()};
-  Solution entry = LogEntry(
-      {u"======平均数计算过程======",
-       Concat({kBecause, u"x￣=(", Expression(entries_), u")/", FormatNumber(frequencyTotal_)}),
-       Concat({kTherefore, u"x￣=", FormatNumber(mean.value())}), u"=====平均数计算过程结束====="});
-  entry.exactLine = ExactLine(u"x￣", ExactWeightedMean(entries_));
+  const auto exactMean = exact_.WeightedMean();
+  // Where the exact mean exists, so does the exact total it divides by.
+  const std::u16string totalText =
+      exactMean ? FormatRounded(*exact_.FrequencyTotal()) : FormatNumber(frequencyTotal_);
+  const std::u16string meanText =
+      exactMean ? FormatRounded(*exactMean) : FormatNumber(mean.value());
+  Solution entry =
+      LogEntry({u"======平均数计算过程======",
+                Concat({kBecause, u"x￣=(", Expression(entries_), u")/", totalText}),
+                Concat({kTherefore, u"x￣=", meanText}), u"=====平均数计算过程结束====="});
+  entry.exactLine = ExactLine(u"x￣", TextOf(exactMean));
+  entry.problem = Problem();
   entry.figure = Chart();
   return entry;
 }
@@ -129,10 +169,14 @@ Outcome DataAnalysis::ReportWeightedMean() const {
 Outcome DataAnalysis::ReportRange() const {
   const Operand range = Operand(largest_) - smallest_;
   if (!range.ok()) return Unexpected<Failure>{range.failure()};
-  Solution entry = LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
-                             Concat({kTherefore, u"极差=", FormatNumber(range.value())}),
-                             u"=====极差计算过程结束====="});
-  entry.exactLine = ExactLine(u"极差", ExactRange(entries_));
+  const auto exactRange = exact_.Range();
+  const std::u16string rangeText =
+      exactRange ? FormatRounded(*exactRange) : FormatNumber(range.value());
+  Solution entry =
+      LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
+                Concat({kTherefore, u"极差=", rangeText}), u"=====极差计算过程结束====="});
+  entry.exactLine = ExactLine(u"极差", TextOf(exactRange));
+  entry.problem = Problem();
   entry.figure = Chart();
   return entry;
 }
@@ -141,14 +185,49 @@ Figure DataAnalysis::InitialFigure() const {
   return FrequencyChartFigure({}, std::nullopt, std::nullopt);
 }
 
+std::optional<double> DataAnalysis::ChartMean() const {
+  if (frequencyTotal_ == 0) return std::nullopt;
+  const double computed = weightedSum_ / frequencyTotal_;
+  const auto exactMean = exact_.WeightedMean();
+  return exactMean ? AsDouble(*exactMean, computed) : computed;
+}
+
+std::optional<double> DataAnalysis::ChartRange() const {
+  if (!hasData_) return std::nullopt;
+  const double computed = largest_ - smallest_;
+  const auto exactRange = exact_.Range();
+  return exactRange ? AsDouble(*exactRange, computed) : computed;
+}
+
 Figure DataAnalysis::Chart() const {
-  const std::optional<double> mean =
-      frequencyTotal_ == 0 ? std::nullopt : std::optional(weightedSum_ / frequencyTotal_);
-  const std::optional<double> range = hasData_ ? std::optional(largest_ - smallest_) : std::nullopt;
-  const auto exactOrEmpty = [](const ExactText& text) { return text ? *text : std::u16string(); };
-  return FrequencyChartFigure(
-      rows_, mean, range,
-      {exactOrEmpty(ExactWeightedMean(entries_)), exactOrEmpty(ExactRange(entries_))});
+  std::vector<FrequencyRow> rows;
+  rows.reserve(frequencyByValue_.size());
+  for (const auto& [value, frequency] : frequencyByValue_) rows.push_back({value, frequency});
+  const auto exactOrEmpty = [](const Expected<mpq_class, NoExactText>& value) {
+    if (!value) return std::u16string();
+    const ExactText text = ExactValueText(*value);
+    return text ? *text : std::u16string();
+  };
+  return FrequencyChartFigure(rows, ChartMean(), ChartRange(),
+                              {exactOrEmpty(exact_.WeightedMean()), exactOrEmpty(exact_.Range())});
+}
+
+std::u16string DataAnalysis::Problem() const {
+  if (entries_.empty()) return u"数据分析";
+  const auto term = [this](std::size_t i) {
+    const DataEntry& entry = entries_[i];
+    return Concat({RoundedTyped(entry.value).value_or(u""), u"×",
+                   RoundedTyped(entry.frequency).value_or(u"")});
+  };
+  const std::size_t count = entries_.size();
+  const bool shortened = count > kLongestNamedTable;
+  std::u16string text = u"数据分析：";
+  for (std::size_t i = 0; i < (shortened ? kLeadingTerms : count); ++i) {
+    if (i > 0) text += u"，";
+    text += term(i);
+  }
+  if (shortened) text += Concat({u"，…，", term(count - 1)});
+  return text;
 }
 
 }  // namespace qingyan

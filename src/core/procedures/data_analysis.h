@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +38,25 @@ class DataAnalysis final : public Calculator {
   [[nodiscard]] Figure Chart() const;
 
  private:
+  // The mean and the range the chart marks: the exact ones as doubles where they exist.
+  [[nodiscard]] std::optional<double> ChartMean() const;
+  [[nodiscard]] std::optional<double> ChartRange() const;
+  // "数据分析：3×2，5×1", for the top of the copied sheet.
+  [[nodiscard]] std::u16string Problem() const;
+
+  // The totals in doubles decide what is refused, as they always have.
   double frequencyTotal_ = 0;  // Σf
   double weightedSum_ = 0;     // Σxf
   bool hasData_ = false;       // whether largest_ and smallest_ hold an inserted value
   double largest_ = 0;
   double smallest_ = 0;
-  // The inserts as typed, for the worked solution's expression "3.0*2+5*1" and the exact
-  // answers.
+  // The same from the texts as typed, exactly: what the reports write.
+  ExactDataTotals exact_;
+  // The inserts as typed, for the worked solution's expression "3.0*2+5*1".
   std::vector<DataEntry> entries_;
-  std::vector<FrequencyRow> rows_;  // the inserts as read, for the chart
+  // The frequency of each value as read, in ascending order, for the chart: equal values
+  // inserted again add to their row, so a long table is drawn from its distinct values.
+  std::map<double, double> frequencyByValue_;
 };
 
 }  // namespace qingyan

@@ -39,9 +39,19 @@ VarianceFailure OutOfRange() {
   return {prompts::kOutOfRange, std::nullopt};
 }
 
-// Every piece between separators, read as a number in order into values; the first that is
-// not one is the failure, with its place in the text.
-std::optional<VarianceFailure> ReadValues(std::u16string_view data, std::vector<double>& values) {
+// The values of the data text, read once for the decimal and the exact computation.
+struct ReadData {
+  std::vector<double> values;    // in order
+  std::vector<TextSpan> pieces;  // where each value was typed
+  // Σx and Σx², exact while every value so far could be read exactly.
+  bool exact = true;
+  DecimalSum sum;
+  DecimalSum sumOfSquares;
+};
+
+// Every piece between separators, read as a number in order; the first that is not one is the
+// failure, with its place in the text.
+std::optional<VarianceFailure> ReadValues(std::u16string_view data, ReadData& read) {
   std::size_t start = 0;
   while (start < data.size()) {
     if (IsSeparator(data[start])) {
@@ -51,17 +61,30 @@ std::optional<VarianceFailure> ReadValues(std::u16string_view data, std::vector<
     std::size_t end = start;
     while (end < data.size() && !IsSeparator(data[end])) ++end;
     const TextSpan piece{start, end - start};
-    const auto number = ParseNumber(data.substr(piece.position, piece.length));
-    if (!number) {
-      const auto prompt =
-          number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
-      return VarianceFailure{prompt, piece};
+    const auto number = ReadTypedNumber(data.substr(piece.position, piece.length));
+    if (!number) return VarianceFailure{prompts::kNotANumber, piece};
+    if (std::isinf(number->nearest)) return VarianceFailure{prompts::kOutOfRange, piece};
+    read.values.push_back(number->nearest);
+    read.pieces.push_back(piece);
+    read.exact = read.exact && number->exact;
+    if (read.exact) {
+      read.sum.Add(number->significand, number->exponent);
+      read.sumOfSquares.AddProduct(number->significand, number->significand, 2 * number->exponent);
     }
-    values.push_back(*number);
     start = end;
   }
-  if (values.empty()) return VarianceFailure{kEnterData, std::nullopt};
+  if (read.values.empty()) return VarianceFailure{kEnterData, std::nullopt};
   return std::nullopt;
+}
+
+// x￣ = Σx/n and s² = Σx²/n - x￣²: in exact arithmetic the mean of the squares less the
+// square of the mean loses nothing, however far from zero the values lie.
+ExactStatistics ExactStatisticsOf(const DecimalSum& sum, const DecimalSum& sumOfSquares,
+                                  std::size_t count) {
+  const mpq_class n = static_cast<unsigned long>(count);
+  const mpq_class mean = sum.Value() / n;
+  const mpq_class variance = sumOfSquares.Value() / n - mean * mean;
+  return {mean, variance, ExactSquareRoot(variance)};
 }
 
 // Neumaier's compensated sum: the rounding error of every addition is carried beside the
@@ -133,81 +156,93 @@ std::u16string JoinTerms(std::size_t count, std::u16string_view separator,
   return text;
 }
 
+// The decimals of the worked solution.
+struct Written {
+  std::u16string mean;
+  std::u16string variance;
+  std::u16string standardDeviation;
+};
+
 // 已知：数据3,5,7,8,10，共5个
 // ∵x￣=(3+5+7+8+10)/5=6.6
 // ∴s²=1/5[(3-6.6)²+(5-6.6)²+(7-6.6)²+(8-6.6)²+(10-6.6)²]=5.84
 // ∴s=2.41660919471891
-std::vector<std::u16string> SolutionLines(const VarianceSolution& solution) {
-  const std::vector<double>& values = solution.values;
-  const std::size_t count = values.size();
+std::vector<std::u16string> SolutionLines(std::size_t count,
+                                          const std::function<std::u16string(std::size_t)>& value,
+                                          const Written& written) {
   const std::u16string countText = CountText(count);
-  const std::u16string meanText = FormatNumber(solution.mean);
-  const auto value = [&values](std::size_t i) { return FormatNumber(values[i]); };
   const auto sumTerm = [&value](std::size_t i) {
     return i == 0 ? value(i) : AfterOperator(value(i));
   };
-  const std::u16string subtractedMean = AfterOperator(meanText);
+  const std::u16string subtractedMean = AfterOperator(written.mean);
   const auto squaredDeviation = [&value, &subtractedMean](std::size_t i) {
     return Concat({u"(", value(i), u"-", subtractedMean, u")²"});
   };
   return {
       Concat({kGiven, u"数据", JoinTerms(count, u",", value), u"，共", countText, u"个"}),
-      Concat(
-          {kBecause, u"x￣=(", JoinTerms(count, u"+", sumTerm), u")/", countText, u"=", meanText}),
+      Concat({kBecause, u"x￣=(", JoinTerms(count, u"+", sumTerm), u")/", countText, u"=",
+              written.mean}),
       Concat({kTherefore, u"s²=1/", countText, u"[", JoinTerms(count, u"+", squaredDeviation),
-              u"]=", FormatNumber(solution.variance)}),
-      Concat({kTherefore, u"s=", FormatNumber(solution.standardDeviation)}),
+              u"]=", written.variance}),
+      Concat({kTherefore, u"s=", written.standardDeviation}),
   };
+}
+
+// The exact value as a double, or the one computed in doubles where it lies beyond their range.
+double AsDouble(double exact, double computed) {
+  return std::isfinite(exact) ? exact : computed;
 }
 
 }  // namespace
 
 Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data) {
-  VarianceSolution solution;
-  if (const auto failure = ReadValues(data, solution.values)) {
+  ReadData read;
+  if (const auto failure = ReadValues(data, read)) {
     return Unexpected<VarianceFailure>{*failure};
   }
+  VarianceSolution solution;
+  solution.values = std::move(read.values);
+  // The computation in doubles decides what fails; the exact answers, where every value can be
+  // read exactly, give what is written.
   if (const auto failure = ComputeMeanAndVariance(solution)) {
     return Unexpected<VarianceFailure>{*failure};
   }
   solution.standardDeviation = std::sqrt(solution.variance);
-  solution.lines = SolutionLines(solution);
+  Written written;
+  if (read.exact) {
+    const ExactStatistics exact =
+        ExactStatisticsOf(read.sum, read.sumOfSquares, solution.values.size());
+    solution.mean = AsDouble(ToDouble(exact.mean), solution.mean);
+    solution.variance = AsDouble(ToDouble(exact.variance), solution.variance);
+    solution.standardDeviation =
+        AsDouble(ToDouble(exact.standardDeviation), solution.standardDeviation);
+    written = {FormatRounded(exact.mean), FormatRounded(exact.variance),
+               FormatRounded(exact.standardDeviation)};
+    solution.exact = exact;
+  } else {
+    written = {FormatNumber(solution.mean), FormatNumber(solution.variance),
+               FormatNumber(solution.standardDeviation)};
+  }
+  // Only the values shown are written, each read again: a long list shows four.
+  const auto value = [&data, &read](std::size_t i) {
+    const TextSpan piece = read.pieces[i];
+    return RoundedTyped(data.substr(piece.position, piece.length)).value_or(u"");
+  };
+  const std::size_t count = solution.values.size();
+  solution.lines = SolutionLines(count, value, written);
+  solution.valueList = JoinTerms(count, u",", value);
   return solution;
 }
 
 namespace {
 
-// "x￣=33/5，s²=146/25，s=√146/5" from the pieces as typed; too long as soon as one part is.
-ExactText ExactMeanAndVariance(std::u16string_view data) {
-  std::vector<mpq_class> values;
-  for (std::size_t start = 0; start < data.size();) {
-    if (IsSeparator(data[start])) {
-      ++start;
-      continue;
-    }
-    std::size_t end = start;
-    while (end < data.size() && !IsSeparator(data[end])) ++end;
-    auto value = ExactFromText(data.substr(start, end - start));
-    if (!value) {
-      return Unexpected<NoExactText>{
-          value.error() == ExactError::kTooLarge ? NoExactText::kTooLong : NoExactText::kUndefined};
-    }
-    values.push_back(*value);
-    start = end;
-  }
-  if (values.empty()) return Unexpected<NoExactText>{NoExactText::kUndefined};
-  mpq_class mean = 0;
-  for (const mpq_class& value : values) mean += value;
-  mean /= static_cast<unsigned long>(values.size());
-  mpq_class variance = 0;
-  for (const mpq_class& value : values) {
-    const mpq_class deviation = value - mean;
-    variance += deviation * deviation;
-  }
-  variance /= static_cast<unsigned long>(values.size());
-  const ExactText meanText = ExactValueText(mean);
-  const ExactText varianceText = ExactValueText(variance);
-  const ExactText deviationText = ExactValueText(ExactSquareRoot(variance));
+// "x￣=33/5，s²=146/25，s=√146/5"; too long as soon as one part is, or a value is too long to
+// read exactly.
+ExactText ExactMeanAndVariance(const std::optional<ExactStatistics>& exact) {
+  if (!exact) return Unexpected<NoExactText>{NoExactText::kTooLong};
+  const ExactText meanText = ExactValueText(exact->mean);
+  const ExactText varianceText = ExactValueText(exact->variance);
+  const ExactText deviationText = ExactValueText(exact->standardDeviation);
   for (const ExactText* part : {&meanText, &varianceText, &deviationText}) {
     if (!*part) return *part;
   }
@@ -225,8 +260,17 @@ Outcome SolveVariance(const InputTexts& inputs) {
   Solution solution;
   solution.value = solved->variance;
   solution.lines = solved->lines;
-  solution.exactLine = ExactLine(u"", ExactMeanAndVariance(data));
-  solution.figure = VarianceFigure(solved->values, solved->mean, solved->standardDeviation);
+  solution.exactLine = ExactLine(u"", ExactMeanAndVariance(solved->exact));
+  solution.problem = Concat({u"方差：", solved->valueList});
+  ExactChartTexts chartTexts;
+  if (solved->exact) {
+    const ExactText mean = ExactValueText(solved->exact->mean);
+    const ExactText deviation = ExactValueText(solved->exact->standardDeviation);
+    if (mean) chartTexts.mean = *mean;
+    if (deviation) chartTexts.spread = *deviation;
+  }
+  solution.figure =
+      VarianceFigure(solved->values, solved->mean, solved->standardDeviation, chartTexts);
   return solution;
 }
 

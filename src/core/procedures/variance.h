@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/exact_number.h"
 #include "core/expected.h"
 
 namespace qingyan {
@@ -14,13 +15,27 @@ namespace qingyan {
 // The variance window: the student types or pastes the data into one multi-line box, and the
 // worked solution gives the mean x￣, the population variance s² and the standard deviation s.
 
+// x￣, s² and s of the values as typed, exactly.
+struct ExactStatistics {
+  mpq_class mean;
+  mpq_class variance;
+  QuadraticSurd standardDeviation;
+};
+
 struct VarianceSolution {
   std::vector<double> values;  // in the order typed
-  double mean = 0;             // x￣
-  double variance = 0;         // s²
+  // The exact answers as doubles; where a value is too long to read exactly, the answers
+  // computed in doubles.
+  double mean = 0;      // x￣
+  double variance = 0;  // s²
   double standardDeviation = 0;
-  // The worked solution, one line each, without line breaks.
+  // None where a value is too long to read exactly.
+  std::optional<ExactStatistics> exact;
+  // The worked solution, one line each, without line breaks; its decimals are the exact
+  // answers correctly rounded.
   std::vector<std::u16string> lines;
+  // The values as the given line lists them: "3,5,7,8,10", or "1,2,3,…,11" for a long list.
+  std::u16string valueList;
 };
 
 struct VarianceFailure {
