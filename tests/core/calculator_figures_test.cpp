@@ -110,7 +110,8 @@ const FigureCase kCases[] = {
      {"compute"},
      u"数据",
      u"频数",
-     u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s≈2.417，括号标出x￣±s"},
+     // s² = 5.84 = 146/25, so s = √146/5, short enough to write exactly
+     u"数据的频数条形图：共5个数据，从3到10，平均数x￣=6.6，标准差s=√146/5，括号标出x￣±s"},
     // The found value is labelled exactly: v = 10 ÷ 3; the slope 10 ÷ (10/3) reads 3.
     {"density",
      {{"mass", u"10"}, {"density", u"3"}},
