@@ -7,8 +7,10 @@
 #   scripts/setup.sh test       also what make test needs: the package tools, lintian, the
 #                               validators of the desktop entry and metainfo, Xvfb and xdotool
 #                               to start the packaged program, Clang with its sanitizer and
-#                               fuzzing runtime, and the analysers
-#   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager)
+#                               fuzzing runtime, MPFR for the calculator fuzzer's judge of
+#                               decimals, and the analysers
+#   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager,
+#                               pdftoppm to show a saved PDF page)
 #   scripts/setup.sh bench      also what the benchmark needs (Xvfb, xdotool, X client libraries,
 #                               peers, gnuplot)
 set -euo pipefail
@@ -17,7 +19,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   qt6-webengine-dev xdg-utils
-  libgmp-dev libmpfr-dev
+  libgmp-dev
   googletest libgtest-dev
   fonts-wqy-microhei
   librsvg2-bin dpkg-dev
@@ -28,9 +30,11 @@ case "${1:-}" in
   package) packages+=("${package_tools[@]}") ;;
   test)
     packages+=("${package_tools[@]}" lintian desktop-file-utils appstream xvfb xdotool
-      clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck)
+      clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck libmpfr-dev)
     ;;
-  desktop) packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3 adwaita-qt6) ;;
+  desktop)
+    packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3 adwaita-qt6 poppler-utils)
+    ;;
   bench)
     packages+=(xvfb xdotool libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3
       gnuplot-nox valgrind speedcrunch galculator)
