@@ -167,6 +167,9 @@ Outcome RunOperation(const SolverTable& table, const SolveOperation& operation,
   const double nearest = exact ? ToDouble(*exact) : result.value();
   const double value = std::isfinite(nearest) ? nearest : result.value();
   const std::u16string valueText = exact ? FormatRounded(*exact) : FormatNumber(value);
+  // As for any computed value, a box text that would not read back as a double is out of range:
+  // the exact answer can round up past the largest double where the double result rounded down.
+  if (!ParseNumber(valueText)) return Unexpected<Failure>{{prompts::kOutOfRange, result.source()}};
   const ExactText exactText = ExactValueText(exact);
   std::vector<std::u16string> notes(table.assumptions.begin(), table.assumptions.end());
   const std::array<QuantityId, 3> quantities{operation.inputs[0], operation.inputs[1],

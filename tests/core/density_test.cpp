@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Failing{u"", u"abc", u"2", u"请输入有效的数字！", "mass"},
                       Failing{u"1e300", u"", u"1e300", u"数值超出范围！", "density"},
                       Failing{u"", u"1e300", u"1e-300", u"数值超出范围！", "mass"},
-                      Failing{u"", u"1E+400", u"2", u"数值超出范围！", "mass"}));
+                      Failing{u"", u"1E+400", u"2", u"数值超出范围！", "mass"},
+                      // the exact ρ rounds half-way up to 1.79769313486232E+308, a text no double
+                      // reads back, though the double quotient reads as ...231E+308
+                      Failing{u"", u"1.797693134862315E+308", u"1", u"数值超出范围！", "mass"}));
 
 TEST(Density, AllBoxesFilledDoesNothing) {
   FakeFields fields{{"density", u"5"}, {"mass", u"10"}, {"volume", u"2"}, {"solution", u"old"}};
