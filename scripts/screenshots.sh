@@ -3,8 +3,9 @@
 # screenshots of its windows, each calculator with its side panel 图解 after a solve.
 #   usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR [SCALE]
 # With a whole-number SCALE above 1 the program runs at that QT_SCALE_FACTOR, as on a high-DPI
-# screen, and only the menu and the density window are taken, named NAME-scaleN.png. At scale 1
-# the quadratic window is also taken with a dark palette (the Adwaita-Dark style).
+# screen, and only the menu, the density window and the quadratic window's parabolas are taken,
+# named NAME-scaleN.png. At scale 1 the quadratic window is also taken with a dark palette (the
+# Adwaita-Dark style), and the sheet its 保存图片… writes as a PDF, its first page as sheet-pdf.png.
 set -euo pipefail
 program=$(realpath "$1")
 output=$(realpath -m "$2")
@@ -25,7 +26,7 @@ xvfb=$!
 export DISPLAY=$display
 cleanup() {
   kill "${app:-}" "${dark:-}" "${preview:-}" "${site:-}" "${wm:-}" "$xvfb" 2>/dev/null || true
-  rm -rf "$XDG_CONFIG_HOME"
+  rm -rf "$XDG_CONFIG_HOME" "${sheets:-}"
 }
 trap cleanup EXIT
 sleep 1
@@ -53,55 +54,83 @@ type_into "$density" 176 52 10    # 质量
 type_into "$density" 288 52 2     # 体积
 click "$density" 184 96           # 运算
 shot "$density" density
-((scale == 1)) || exit 0
 
 # The other calculators, each opened from the menu (raised first, as earlier windows may cover it).
 from_menu() { xdotool windowactivate --sync "$menu"; sleep 0.3; click "$menu" "$1" "$2"; window "$3"; }
 
-motion=$(from_menu 64 60 '时间 速度 路程')
-type_into "$motion" 52 60 2       # 时间 h
-type_into "$motion" 172 60 60     # 速度 km/h
-click "$motion" 372 60            # 计算, upper row
-shot "$motion" motion
+if ((scale == 1)); then
+  motion=$(from_menu 64 60 '时间 速度 路程')
+  type_into "$motion" 52 60 2       # 时间 h
+  type_into "$motion" 172 60 60     # 速度 km/h
+  click "$motion" 372 60            # 计算, upper row
+  shot "$motion" motion
 
-buoyancy=$(from_menu 456 60 '浮力的计算')
-type_into "$buoyancy" 44 60 0.5   # 排开体积
-type_into "$buoyancy" 148 60 1000 # 液体密度
-click "$buoyancy" 176 104         # 运算
-shot "$buoyancy" buoyancy
+  buoyancy=$(from_menu 456 60 '浮力的计算')
+  type_into "$buoyancy" 44 60 0.5   # 排开体积
+  type_into "$buoyancy" 148 60 1000 # 液体密度
+  click "$buoyancy" 176 104         # 运算
+  shot "$buoyancy" buoyancy
 
-pressure=$(from_menu 320 60 '压强的计算')
-type_into "$pressure" 48 60 100   # 压力
-type_into "$pressure" 168 60 0.2  # 受力面积
-click "$pressure" 180 96          # 运算
-shot "$pressure" pressure
+  pressure=$(from_menu 320 60 '压强的计算')
+  type_into "$pressure" 48 60 100   # 压力
+  type_into "$pressure" 168 60 0.2  # 受力面积
+  click "$pressure" 180 96          # 运算
+  shot "$pressure" pressure
 
-work=$(from_menu 64 108 '功的计算')
-type_into "$work" 52 60 10        # 作用力
-type_into "$work" 156 60 5        # 距离
-click "$work" 360 64              # 计算功
-shot "$work" work-power
+  work=$(from_menu 64 108 '功的计算')
+  type_into "$work" 52 60 10        # 作用力
+  type_into "$work" 156 60 5        # 距离
+  click "$work" 360 64              # 计算功
+  shot "$work" work-power
+fi
 
 xdotool windowactivate --sync "$menu"
 click "$menu" 87 17               # the 数学 page
-pythagorean=$(from_menu 64 68 '勾股定理')
-type_into "$pythagorean" 48 44 3  # 直角边ac
-type_into "$pythagorean" 120 44 4 # 直角边bc
-click "$pythagorean" 300 32       # 运算
-shot "$pythagorean" pythagorean
+if ((scale == 1)); then
+  pythagorean=$(from_menu 64 68 '勾股定理')
+  type_into "$pythagorean" 48 44 3  # 直角边ac
+  type_into "$pythagorean" 120 44 4 # 直角边bc
+  click "$pythagorean" 300 32       # 运算
+  shot "$pythagorean" pythagorean
+fi
 
 # replaces a box's text, which may start with a minus sign
 retype_into() { click "$1" "$2" "$3"; xdotool key ctrl+a; xdotool type --delay 20 -- "$4"; }
 
-type_x_squared_minus_3x_plus_1() {
-  retype_into "$1" 48 60 1     # 二次项系数
-  retype_into "$1" 140 60 -3   # 一次项系数
-  retype_into "$1" 236 60 1    # 常数项
+# types ax²+bx+c=0 by its coefficients A B C and solves it
+solve_quadratic() {
+  retype_into "$1" 48 60 "$2"  # 二次项系数
+  retype_into "$1" 140 60 "$3" # 一次项系数
+  retype_into "$1" 236 60 "$4" # 常数项
   xdotool key Return           # 求根 is the default button
 }
+type_x_squared_minus_3x_plus_1() { solve_quadratic "$1" 1 -3 1; }
 quadratic=$(from_menu 292 68 '一元二次方程')
 type_x_squared_minus_3x_plus_1 "$quadratic"
-shot "$quadratic" quadratic
+if ((scale == 1)); then shot "$quadratic" quadratic; fi
+
+# The parabola of each kind of root: two irrational, two rational with a fraction, two whole
+# numbers, and a pair ±√2 with the vertex on the y axis.
+for equation in "x2-3x+1 1 -3 1" "3x2-2x-1 3 -2 -1" "x2-5x+6 1 -5 6" "x2-2 1 0 -2"; do
+  read -r name a b c <<<"$equation"
+  solve_quadratic "$quadratic" "$a" "$b" "$c"
+  shot "$quadratic" "parabola-$name"
+done
+((scale == 1)) || exit 0
+
+# The sheet that 保存图片… writes for x²-3x+1=0, saved as a PDF: its first page as a picture.
+type_x_squared_minus_3x_plus_1 "$quadratic"
+sheets=$(mktemp -d)
+click "$quadratic" 616 297        # 保存图片… under the panel's figure
+window '保存图片' >/dev/null
+sleep 0.3
+xdotool key ctrl+a                # the file-name box has the focus, with the suggested name
+xdotool type --delay 20 "$sheets/sheet.pdf"
+xdotool key Return
+for _ in {1..50}; do [[ -s $sheets/sheet.pdf ]] && break; sleep 0.1; done
+sleep 0.5                         # the file may still be being written
+pdftoppm -png -r 60 -singlefile "$sheets/sheet.pdf" "$output/sheet-pdf"
+echo "$output/sheet-pdf.png"
 
 data=$(from_menu 180 68 '数据分析')
 for row in "3 2" "5 1" "4.5 3"; do
