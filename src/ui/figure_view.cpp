@@ -225,7 +225,10 @@ class TextPlacer {
                            Along along) {
       const QString text = ToQString(label);
       const QRectF rect = Beside(anchor, TextSize(metrics_, text), across, along, gap, target_);
-      if (Free(rect)) Add(TextKind::kTick, 0, text, rect, {}, false);
+      // A space's width clear on either side, so that two numbers never run together into one
+      // ("-0.2" beside "1.5" at the corner of the axes).
+      const double space = metrics_.horizontalAdvance(QLatin1Char(' '));
+      if (Free(rect.adjusted(-space, 0, space, 0))) Add(TextKind::kTick, 0, text, rect, {}, false);
     };
     for (const FigureTick& t : figure_.horizontal.ticks) {
       place({layout_.Map({t.value, 0}).x(), axisY + tick}, t.label, Across::kCentred,

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -301,6 +302,26 @@ class FigureViewTest : public QObject {
     const auto texts = ui::PlaceTexts(solved.figure, layout, solved.target, solved.font, &image);
     const QString fault = LayoutFault(solved.figure, texts, solved.target);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // A tick's number keeps a space's width from every other text, so that two numbers never read
+  // as one: for x²-5x+6 the y axis's "-0.2" stood right against the x axis's "1.5".
+  void tickLabelsStandApart_data() { parabolaLabelsAreAllPaintedApart_data(); }
+  void tickLabelsStandApart() {
+    QFETCH(Coefficients, coefficients);
+    const SolvedQuadratic solved = SolveInWindow(coefficients);
+    QImage image(solved.target.size().toSize(), QImage::Format_ARGB32);
+    const ui::FigureLayout layout(solved.figure, solved.target, solved.font, &image);
+    const auto texts = ui::PlaceTexts(solved.figure, layout, solved.target, solved.font, &image);
+    const double space = QFontMetricsF(solved.font, &image).horizontalAdvance(QLatin1Char(' '));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].kind != ui::TextKind::kTick) continue;
+      const QRectF clearance = texts[i].rect.adjusted(-space, 0, space, 0);
+      for (std::size_t j = 0; j < texts.size(); ++j) {
+        QVERIFY2(j == i || !clearance.intersects(texts[j].rect),
+                 qPrintable(texts[i].text + QStringLiteral(" touches ") + texts[j].text));
+      }
+    }
   }
 
   void coveredLabelMovesToAnotherSideOrAway() {
