@@ -157,9 +157,8 @@ IntegerSurd OverCommonDenominator(const QuadraticSurd& x) {
           x.coefficient.get_num() * (common / x.coefficient.get_den()), x.radicand, common};
 }
 
-// x · 10^shift rounded to an integer, exactly: half away from zero for a rational, and for an
-// irrational x, which is never half-way, the nearest integer from integer square roots alone.
-mpz_class RoundedScaled(const IntegerSurd& x, long shift) {
+// ⌊x · 10^shift⌋ for x ≥ 0, or ⌊x · 10^shift + 1/2⌋, x rounded half up, with halfUp; exactly.
+mpz_class FloorScaled(const IntegerSurd& x, long shift, bool halfUp) {
   mpz_class p = x.p;
   mpz_class q = x.q;
   mpz_class s = x.s;
@@ -170,21 +169,23 @@ mpz_class RoundedScaled(const IntegerSurd& x, long shift) {
   } else {
     s *= power;
   }
-  if (sgn(q) == 0) {
-    // round(|p|/s) = floor((2|p| + s) / 2s), the sign put back after.
-    mpz_class rounded = (2 * abs(p) + s) / (2 * s);
-    return sgn(p) < 0 ? mpz_class(-rounded) : rounded;
+  if (halfUp) {
+    // (p + q√r)/s + 1/2 = (2p + s + 2q√r) / 2s
+    p = 2 * p + s;
+    q *= 2;
+    s *= 2;
   }
-  // round(x) = floor((2p + s + 2q√r) / 2s). 2q√r is irrational, so with f = floor(2q√r) the
-  // numerator lies strictly between the integers 2p + s + f and one more, and no multiple of
-  // 2s can fall between them: the floor of the quotient is that of (2p + s + f) / 2s.
-  const mpz_class twoQ = 2 * q;
-  mpz_class root = sqrt(mpz_class(twoQ * twoQ * x.r));
-  const mpz_class floorOfTerm = sgn(twoQ) >= 0 ? root : mpz_class(-root - 1);
-  mpz_class rounded;
-  mpz_fdiv_q(rounded.get_mpz_t(), mpz_class(2 * p + s + floorOfTerm).get_mpz_t(),
-             mpz_class(2 * s).get_mpz_t());
-  return rounded;
+  // q√r is irrational where q is not 0, so with f = ⌊q√r⌋ the numerator lies strictly between
+  // the integers p + f and one more, and no multiple of s can fall between them: the floor of
+  // the quotient is that of (p + f) / s.
+  mpz_class floorOfTerm = 0;
+  if (sgn(q) != 0) {
+    const mpz_class root = sqrt(mpz_class(q * q * x.r));
+    floorOfTerm = sgn(q) > 0 ? root : mpz_class(-root - 1);
+  }
+  mpz_class quotient;
+  mpz_fdiv_q(quotient.get_mpz_t(), mpz_class(p + floorOfTerm).get_mpz_t(), s.get_mpz_t());
+  return quotient;
 }
 
 // x with at least 128 significant bits, also where its two parts nearly cancel.
@@ -218,28 +219,37 @@ long DecimalExponentEstimate(const QuadraticSurd& x) {
 }
 
 std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
-  const IntegerSurd value = OverCommonDenominator(x);
-  if (sgn(value.p) == 0 && sgn(value.q) == 0) return u"0";
-  // Find the exponent e of the leading digit of x as rounded: x · 10^(14-e) rounds to 15 digits.
+  IntegerSurd magnitude = OverCommonDenominator(x);
+  if (sgn(magnitude.p) == 0 && sgn(magnitude.q) == 0) return u"0";
+  const bool negative = sgn(magnitude.q) == 0 ? sgn(magnitude.p) < 0 : sgn(Approximation(x)) < 0;
+  if (negative) {
+    magnitude.p = -magnitude.p;
+    magnitude.q = -magnitude.q;
+  }
+  // The exponent e of |x|'s leading digit, 10^e ≤ |x| < 10^(e+1): ⌊|x| · 10^(14-e)⌋ has exactly
+  // 15 digits. Only then are the 15 digits rounded (half up on the magnitude, away from zero);
+  // a carry into a 16th digit makes the result 1 × 10^(e+1).
   long exponent = DecimalExponentEstimate(x);
   const mpz_class lowest = PowerOfTen(kSignificantDigits - 1);
   const mpz_class beyond = PowerOfTen(kSignificantDigits);
-  mpz_class rounded;
-  mpz_class digits;
   for (;;) {
-    rounded = RoundedScaled(value, kSignificantDigits - 1 - exponent);
-    digits = abs(rounded);
-    if (digits >= beyond) {
+    const mpz_class truncated = FloorScaled(magnitude, kSignificantDigits - 1 - exponent, false);
+    if (truncated >= beyond) {
       ++exponent;
-    } else if (digits < lowest) {
+    } else if (truncated < lowest) {
       --exponent;
     } else {
       break;
     }
   }
+  mpz_class digits = FloorScaled(magnitude, kSignificantDigits - 1 - exponent, true);
+  if (digits == beyond) {
+    digits = lowest;
+    ++exponent;
+  }
   std::string mantissa = digits.get_str();
   mantissa.erase(mantissa.find_last_not_of('0') + 1);
-  std::string text = sgn(rounded) < 0 ? "-" : "";
+  std::string text = negative ? "-" : "";
   // printf's %G: plain notation for exponents from -5 exclusive to 15 exclusive.
   if (exponent < -4 || exponent >= kSignificantDigits) {
     text += mantissa.substr(0, 1);

@@ -430,6 +430,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundedCase{Typed(u"9.9999999999999995"), u"10"},
         RoundedCase{Typed(u"999999999999999.5"), u"1E+15"},
         RoundedCase{Typed(u"999999999999999"), u"999999999999999"},
+        // just below a power of ten the 15 digits are counted from the leading 9, not from the
+        // power of ten the value nearly is: 9.99999999999998|51…E+34 rounds to …999E+34
+        RoundedCase{Typed(u"99999999999999851112586304928000000"), u"9.99999999999999E+34"},
+        RoundedCase{Typed(u"0.099999999999999851"), u"0.0999999999999999"},
         // printf's %G switches to the exponent form below 1E-04 and from 1E+15
         RoundedCase{Typed(u"0.0001"), u"0.0001"}, RoundedCase{Typed(u"0.00001"), u"1E-05"},
         RoundedCase{Typed(u"123456789012345678"), u"1.23456789012346E+17"},
