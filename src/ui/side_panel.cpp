@@ -14,6 +14,20 @@
 namespace qingyan::ui {
 
 namespace {
+
+// A label is far lighter than a text box, which matters as the panel opens with its window;
+// screen readers read its text from the accessible description, and it can be selected and
+// copied.
+void SetUpTextLabel(QLabel& label, const QString& objectName, const QString& accessibleName) {
+  label.setObjectName(objectName);
+  label.setAccessibleName(accessibleName);
+  label.setTextFormat(Qt::PlainText);
+  label.setWordWrap(true);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  label.setFocusPolicy(Qt::StrongFocus);
+}
+
 // Wide enough for the longest exact line, 40 characters after "精确值：", on two lines.
 constexpr int kPanelWidth = 300;
 // Tall enough for the exact text, a figure of readable size and the buttons.
@@ -46,26 +60,12 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
   outer->setContentsMargins(4, 0, 0, 0);
   outer->addWidget(frame);
 
-  // A label is far lighter than a text box, which matters as the panel opens with its window;
-  // screen readers read its text from the accessible description.
-  exactText_->setObjectName(QStringLiteral("exactText"));
-  exactText_->setAccessibleName(QStringLiteral("精确值"));
-  exactText_->setTextFormat(Qt::PlainText);
-  exactText_->setWordWrap(true);
-  exactText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  exactText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  exactText_->setFocusPolicy(Qt::StrongFocus);
+  SetUpTextLabel(*exactText_, QStringLiteral("exactText"), QStringLiteral("精确值"));
   exactText_->setFixedHeight(exactText_->fontMetrics().lineSpacing() * 4 + 8);
   ShowExactLine({});
 
   // As tall as its lines wrapped at the panel's width; the figure gives way.
-  notesText_->setObjectName(QStringLiteral("notesText"));
-  notesText_->setAccessibleName(QStringLiteral("说明"));
-  notesText_->setTextFormat(Qt::PlainText);
-  notesText_->setWordWrap(true);
-  notesText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  notesText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  notesText_->setFocusPolicy(Qt::StrongFocus);
+  SetUpTextLabel(*notesText_, QStringLiteral("notesText"), QStringLiteral("说明"));
   notesText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   notesText_->hide();
 
