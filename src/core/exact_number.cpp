@@ -520,10 +520,10 @@ ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots)
 
 ExactText QuadraticRootsText(const QuadraticRoots& roots) {
   if (sgn(roots.discriminant) < 0) return std::u16string(u"没有实数根");
-  const ExactText first = ExactValueText(roots.first);
+  ExactText first = ExactValueText(roots.first);
   if (!first) return first;
   if (sgn(roots.discriminant) == 0) return u"x=" + *first;
-  const ExactText second = ExactValueText(roots.second);
+  ExactText second = ExactValueText(roots.second);
   if (!second) return second;
   return u"x=" + *first + u"或x=" + *second;
 }
@@ -596,7 +596,7 @@ std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed) {
 
 mpq_class ExactValueOf(const TypedNumber& number) {
   const mpz_class power = PowerOfTen(static_cast<unsigned long>(std::abs(number.exponent)));
-  if (number.exponent >= 0) return mpq_class(number.significand * power);
+  if (number.exponent >= 0) return {number.significand * power};
   mpq_class value(number.significand, power);
   value.canonicalize();
   return value;
@@ -649,7 +649,7 @@ Expected<mpq_class, NoExactText> ExactDataTotals::FrequencyTotal() const {
 }
 
 Expected<mpq_class, NoExactText> ExactDataTotals::WeightedMean() const {
-  const auto total = FrequencyTotal();
+  auto total = FrequencyTotal();
   if (!total) return total;
   if (sgn(*total) == 0) return Undefined();
   return mpq_class(weightedSum_.Value() / *total);

@@ -35,8 +35,10 @@ SaveChoice ModalMessageBox::ChooseSaveFile(QWidget* parent, const QString& title
   dialog.setDefaultSuffix(SuffixOf(nameFilters.value(0)));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return {dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return {};
+  return {files.front(), dialog.selectedNameFilter()};
 }
 
 void ShowError(MessageBox& messages, QWidget* parent, const QString& prompt) {

@@ -16,6 +16,7 @@ constexpr QLatin1String kFolderKey("sheets/saveFolder");
 
 struct FileType {
   QLatin1String suffix;
+  // cppcheck-suppress unusedStructMember ; read through the pair Completed returns
   SheetFormat format;
   const char* nameFilter;
 };
@@ -26,7 +27,7 @@ constexpr std::array kFileTypes{
 
 QString SaveFolder() {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString folder = ProgramSettings().value(kFolderKey).toString();
+  QString folder = ProgramSettings().value(kFolderKey).toString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return pictures.isEmpty() ? QDir::homePath() : pictures;
 }

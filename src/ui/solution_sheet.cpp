@@ -25,7 +25,7 @@ constexpr double kPageMarginMillimetres = 15;
 constexpr double kCopiedPages = 2;
 // A long problem keeps at most this share of a copied picture's height.
 constexpr double kHeadingShare = 0.25;
-const QString kEllipsis = QStringLiteral("…");
+constexpr char16_t kEllipsis[] = u"…";
 
 // One line of the sheet, a space between its parts, or its figure; the unit pages break at.
 struct Row {
@@ -116,7 +116,7 @@ struct SheetRows {
     const double ascent = rows[begin].ascent * ellipsisHeight / rows[begin].height;
     const auto first = rows.begin() + static_cast<std::ptrdiff_t>(begin + kept.head);
     const auto last = rows.begin() + static_cast<std::ptrdiff_t>(end - kept.tail);
-    *first = {kind, kEllipsis, ellipsisHeight, ascent, true};
+    *first = {kind, QString::fromUtf16(kEllipsis), ellipsisHeight, ascent, true};
     const std::size_t removed = static_cast<std::size_t>(last - first) - 1;
     rows.erase(first + 1, last);
     if (end <= headingEnd) headingEnd -= removed;

@@ -28,13 +28,16 @@ using qingyan::ui::SolutionSheet;
 namespace {
 
 // A calculator that answers "compute" with the solutions a test queues, one a press.
-std::deque<Solution> queuedSolutions;
+std::deque<Solution>& QueuedSolutions() {
+  static std::deque<Solution> queue;
+  return queue;
+}
 
 class ScriptedCalculator final : public qingyan::Calculator {
  public:
   qingyan::Outcome Run(std::string_view, const qingyan::InputTexts&) override {
-    Solution next = queuedSolutions.front();
-    queuedSolutions.pop_front();
+    Solution next = QueuedSolutions().front();
+    QueuedSolutions().pop_front();
     return next;
   }
   [[nodiscard]] qingyan::Figure InitialFigure() const override { return {}; }
@@ -44,7 +47,7 @@ class ScriptedCalculator final : public qingyan::Calculator {
 };
 
 constexpr std::string_view kCommands[] = {"compute"};
-const qingyan::CalculatorKind kScripted{"scripted", kCommands, u"x：未知数",
+constexpr qingyan::CalculatorKind kScripted{"scripted", kCommands, u"x：未知数",
                                         []() -> std::unique_ptr<qingyan::Calculator> {
                                           return std::make_unique<ScriptedCalculator>();
                                         }};
@@ -52,9 +55,12 @@ const qingyan::CalculatorKind kScripted{"scripted", kCommands, u"x：未知数",
 void SetUpScriptedForm(QWidget& form) {
   form.setWindowTitle(QStringLiteral("假题——青砚星盒"));
   form.resize(200, 200);
-  (new QLineEdit(&form))->setObjectName(QStringLiteral("xEdit"));
-  (new QPushButton(QStringLiteral("计算"), &form))->setObjectName(QStringLiteral("computeButton"));
-  (new QPushButton(QStringLiteral("复位"), &form))->setObjectName(QStringLiteral("resetButton"));
+  auto* box = new QLineEdit(&form);
+  box->setObjectName(QStringLiteral("xEdit"));
+  auto* compute = new QPushButton(QStringLiteral("计算"), &form);
+  compute->setObjectName(QStringLiteral("computeButton"));
+  auto* reset = new QPushButton(QStringLiteral("复位"), &form);
+  reset->setObjectName(QStringLiteral("resetButton"));
   auto* output = new QPlainTextEdit(&form);
   output->setObjectName(QStringLiteral("solutionText"));
   output->setReadOnly(true);
@@ -75,7 +81,7 @@ Solution Scripted(std::u16string exactLine, std::vector<std::u16string> notes, b
 struct ScriptedWindow {
   ScriptedWindow() : window(test.desktop, kScripted, SetUpScriptedForm) { window.show(); }
   void Solve(Solution solution) {
-    queuedSolutions.push_back(std::move(solution));
+    QueuedSolutions().push_back(std::move(solution));
     Click(&window, "computeButton");
   }
   TestDesktop test;
@@ -160,7 +166,7 @@ class SolutionSheetTest : public QObject {
     QSettings settings = qingyan::ui::ProgramSettings();
     settings.clear();
     settings.setValue(QStringLiteral("calculators/panelShown"), true);
-    queuedSolutions.clear();
+    QueuedSolutions().clear();
   }
 
   void theNotesFollowTheExactLineAndResetClearsThem() {
@@ -381,6 +387,7 @@ class SolutionSheetTest : public QObject {
     QCOMPARE(Contents(important), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"important.png"});
 
+    // cppcheck-suppress redundantAssignment ; the click above took the earlier answer
     test.messages.answers = {qingyan::ui::MessageAnswer::kOk};
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.asked.size(), 2u);
