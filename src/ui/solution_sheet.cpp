@@ -1,5 +1,6 @@
 #include "ui/solution_sheet.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -264,9 +265,18 @@ QString WriteSolutionSheet(const SolutionSheet& sheet, const QString& path, Shee
   if (format == SheetFormat::kPng) {
     constexpr double kPrintRatio = 2;
     const QImage image = SolutionSheetImage(sheet, font, kPrintRatio);
-    if (image.isNull() || !image.save(&file, "PNG")) {
+    // Encoded in memory first: libpng leaves a write failure by a long jump past Qt's clean-up,
+    // and a failure of the file itself belongs to QSaveFile, which keeps the old file.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
       file.cancelWriting();
       return QStringLiteral("图片过大或无法编码");
+    }
+    if (file.write(encoded) != encoded.size()) {
+      const QString reason = file.errorString();
+      file.cancelWriting();
+      return reason;
     }
   } else {
     QPdfWriter pdf(&file);
