@@ -274,7 +274,7 @@ QString WriteSolutionSheet(const SolutionSheet& sheet, const QString& path, Shee
       return QStringLiteral("图片过大或无法编码");
     }
     if (file.write(encoded) != encoded.size()) {
-      const QString reason = file.errorString();
+      QString reason = file.errorString();
       file.cancelWriting();
       return reason;
     }
