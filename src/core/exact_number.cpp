@@ -272,50 +272,10 @@ std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
 }  // namespace
 
 Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed) {
-  const std::optional<std::string> ascii = NumberAscii(typed);
-  if (!ascii) return Unexpected<ExactError>{ExactError::kNotANumber};
-  std::string_view text = *ascii;
-  const bool negative = text.front() == '-';
-  if (negative || text.front() == '+') text.remove_prefix(1);
-
-  const std::size_t exponentAt = text.find_first_of("eE");
-  std::string digits;
-  long long fractionDigits = 0;
-  bool afterPoint = false;
-  for (const char c : text.substr(0, exponentAt)) {
-    if (c == '.') {
-      afterPoint = true;
-      continue;
-    }
-    digits.push_back(c);
-    if (afterPoint) ++fractionDigits;
-  }
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return mpq_class(0);
-  const std::size_t last = digits.find_last_not_of('0');
-  const auto significantDigits = static_cast<long long>(last + 1 - first);
-  const auto trailingZeros = static_cast<long long>(digits.size() - 1 - last);
-
-  // The value is significand × 10^scale.
-  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
-  const long long exponent = exponentAt == std::string_view::npos
-                                 ? 0
-                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
-  const long long scale = exponent + trailingZeros - fractionDigits;
-  const long long numeratorDigits = significantDigits + std::max(scale, 0LL);
-  const long long denominatorDigits = 1 + std::max(-scale, 0LL);
-  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
-    return Unexpected<ExactError>{ExactError::kTooLarge};
-  }
-
-  mpz_class numerator(digits.substr(first, static_cast<std::size_t>(significantDigits)), 10);
-  if (negative) numerator = -numerator;
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(scale)));
-  if (scale >= 0) return mpq_class(numerator * power);
-  mpq_class value(numerator, power);
-  value.canonicalize();
-  return value;
+  const std::optional<TypedNumber> number = ReadTypedNumber(typed);
+  if (!number) return Unexpected<ExactError>{ExactError::kNotANumber};
+  if (!number->exact) return Unexpected<ExactError>{ExactError::kTooLarge};
+  return ExactValueOf(*number);
 }
 
 QuadraticSurd ExactSquareRoot(const mpq_class& nonNegative) {
