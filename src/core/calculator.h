@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exact_number.h"
+#include "exact_text.h"
 #include "expected.h"
 #include "failure.h"
 #include "figure.h"
@@ -76,6 +76,20 @@ class Calculator {
   [[nodiscard]] virtual std::string StateDigest() const { return {}; }
 };
 
+// One box of a calculator window: the quantity typed into it and, for a window built from its
+// declaration instead of a designed form, the row that shows it.
+struct BoxDeclaration {
+  QuantityId quantity;
+  std::u16string name = {};    // 质量
+  std::u16string symbol = {};  // m
+  std::u16string unit = {};    // kg
+  // The text the box starts with and 复位 restores: "9.8" for g; empty for a blank box.
+  std::u16string preset = {};
+};
+
+// The page of the menu a calculator's button stands on.
+enum class Subject { kMath, kPhysics };
+
 // A kind of calculator window. Its id names the window kind, its Designer form (the id in
 // snake_case, ".ui"), the menu's button ("<id>Button") and each command's button
 // ("<command>Button"); the window shows each quantity in a box named "<quantity>Edit".
@@ -83,8 +97,13 @@ struct CalculatorKind {
   std::string_view id;
   std::span<const std::string_view> commands;
   // The formula with what each letter means, shown in the side panel before the first solve.
-  std::u16string_view legend;
+  std::u16string legend;
   std::unique_ptr<Calculator> (*create)();
+  // Every box the window has, in the window's order.
+  std::vector<BoxDeclaration> boxes;
+  // Empty for a designed form; else the title of the window built from the boxes: "重力".
+  std::u16string builtTitle = {};
+  Subject subject = Subject::kPhysics;
 };
 
 // Every calculator of the program, in the menu's order.

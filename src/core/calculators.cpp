@@ -44,42 +44,78 @@ constexpr std::string_view kDataAnalysisCommands[] = {"insert", "weightedMean", 
 constexpr std::string_view kMotionCommands[] = {"computeKilometreRow", "computeMetreRow"};
 constexpr std::string_view kWorkPowerCommands[] = {"computeWork", "computePower"};
 
-const CalculatorKind kCalculators[] = {
-    {"quadratic", kCompute,
-     u"ax²+bx+c=0（a≠0）　x=(-b±√(b²-4ac))/2a　a：二次项系数　b：一次项系数　c：常数项",
-     Create<ProcedureCalculator<SolveQuadratic, EmptyParabolaFigure>>},
-    {"pythagorean", kCompute, u"ac²+bc²=ab²（∠c=90°）　ac、bc：直角边　ab：斜边",
-     CreateSolver<kPythagoreanTable>},
-    {"dataAnalysis", kDataAnalysisCommands,
-     u"x￣=(x₁f₁+x₂f₂+…+xₖfₖ)/(f₁+f₂+…+fₖ)　x：数据　f：频数　极差=最大值-最小值",
-     Create<DataAnalysis>},
-    {"density", kCompute, u"ρ=m/V　ρ：密度（kg/m^3）　m：质量（kg）　V：体积（m^3）",
-     CreateSolver<kDensityTable>},
-    {"motion", kMotionCommands, u"s=vt　s：路程（km或m）　v：速度（km/h或m/s）　t：时间（h或s）",
-     CreateSolver<kMotionTable>},
-    {"buoyancy", kCompute,
-     u"F浮=ρ液gV排　F浮：浮力（N）　ρ液：液体密度（kg/m^3）　V排：排开体积（m^3）　g=10N/kg",
-     CreateSolver<kBuoyancyTable>},
-    {"pressure", kCompute, u"p=F/S　p：压强（pa）　F：压力（N）　S：受力面积（m^2）",
-     CreateSolver<kPressureTable>},
-    {"workPower", kWorkPowerCommands,
-     u"W=Fs　W=Pt　W：功（j）　F：作用力（N）　s：距离（m）　P：功率（w）　t：时间（s）",
-     CreateSolver<kWorkPowerTable>},
-    {"variance", kCompute,
-     u"s²=1/n[(x₁-x￣)²+(x₂-x￣)²+…+(xₙ-x￣)²]　s=√s²　x￣：平均数　n：数据个数",
-     Create<ProcedureCalculator<SolveVariance, EmptyVarianceFigure>>},
-};
+std::vector<BoxDeclaration> Boxes(std::initializer_list<QuantityId> quantities) {
+  std::vector<BoxDeclaration> boxes;
+  for (const QuantityId quantity : quantities) boxes.push_back({.quantity = quantity});
+  return boxes;
+}
+
+std::vector<CalculatorKind> AllCalculators() {
+  std::vector<CalculatorKind> kinds;
+  kinds.push_back(
+      {"quadratic",
+       kCompute,
+       u"ax²+bx+c=0（a≠0）　x=(-b±√(b²-4ac))/2a　a：二次项系数　b：一次项系数　c：常数项",
+       Create<ProcedureCalculator<SolveQuadratic, EmptyParabolaFigure>>,
+       Boxes({"quadraticCoefficient", "linearCoefficient", "constantTerm"}),
+       {},
+       Subject::kMath});
+  kinds.push_back({"pythagorean",
+                   kCompute,
+                   u"ac²+bc²=ab²（∠c=90°）　ac、bc：直角边　ab：斜边",
+                   CreateSolver<kPythagoreanTable>,
+                   Boxes({"legAc", "legBc", "hypotenuseAb"}),
+                   {},
+                   Subject::kMath});
+  kinds.push_back({"dataAnalysis",
+                   kDataAnalysisCommands,
+                   u"x￣=(x₁f₁+x₂f₂+…+xₖfₖ)/(f₁+f₂+…+fₖ)　x：数据　f：频数　极差=最大值-最小值",
+                   Create<DataAnalysis>,
+                   Boxes({"value", "frequency"}),
+                   {},
+                   Subject::kMath});
+  kinds.push_back({"density", kCompute, u"ρ=m/V　ρ：密度（kg/m^3）　m：质量（kg）　V：体积（m^3）",
+                   CreateSolver<kDensityTable>, Boxes({"density", "mass", "volume"})});
+  kinds.push_back({"motion", kMotionCommands,
+                   u"s=vt　s：路程（km或m）　v：速度（km/h或m/s）　t：时间（h或s）",
+                   CreateSolver<kMotionTable>,
+                   Boxes({"timeHours", "speedKmPerHour", "distanceKm", "timeSeconds",
+                          "speedMetresPerSecond", "distanceMetres"})});
+  kinds.push_back(
+      {"buoyancy", kCompute,
+       u"F浮=ρ液gV排　F浮：浮力（N）　ρ液：液体密度（kg/m^3）　V排：排开体积（m^3）　g=10N/kg",
+       CreateSolver<kBuoyancyTable>, Boxes({"displacedVolume", "liquidDensity", "buoyantForce"})});
+  kinds.push_back({"pressure", kCompute, u"p=F/S　p：压强（pa）　F：压力（N）　S：受力面积（m^2）",
+                   CreateSolver<kPressureTable>, Boxes({"force", "area", "pressure"})});
+  kinds.push_back(
+      {"workPower", kWorkPowerCommands,
+       u"W=Fs　W=Pt　W：功（j）　F：作用力（N）　s：距离（m）　P：功率（w）　t：时间（s）",
+       CreateSolver<kWorkPowerTable>, Boxes({"force", "distance", "work", "time", "power"})});
+  kinds.push_back({"variance",
+                   kCompute,
+                   u"s²=1/n[(x₁-x￣)²+(x₂-x￣)²+…+(xₙ-x￣)²]　s=√s²　x￣：平均数　n：数据个数",
+                   Create<ProcedureCalculator<SolveVariance, EmptyVarianceFigure>>,
+                   Boxes({"data"}),
+                   {},
+                   Subject::kMath});
+  return kinds;
+}
+
+const std::vector<CalculatorKind>& Kinds() {
+  static const std::vector<CalculatorKind> kinds = AllCalculators();
+  return kinds;
+}
 
 }  // namespace
 
 std::span<const CalculatorKind> Calculators() {
-  return kCalculators;
+  return Kinds();
 }
 
 const CalculatorKind* FindCalculator(std::string_view id) {
-  const auto found = std::find_if(std::begin(kCalculators), std::end(kCalculators),
+  const auto found = std::find_if(Kinds().begin(), Kinds().end(),
                                   [id](const CalculatorKind& kind) { return kind.id == id; });
-  return found == std::end(kCalculators) ? nullptr : found;
+  return found == Kinds().end() ? nullptr : &*found;
 }
 
 }  // namespace qingyan

@@ -47,10 +47,12 @@ class ScriptedCalculator final : public qingyan::Calculator {
 };
 
 constexpr std::string_view kCommands[] = {"compute"};
-constexpr qingyan::CalculatorKind kScripted{"scripted", kCommands, u"x：未知数",
-                                        []() -> std::unique_ptr<qingyan::Calculator> {
-                                          return std::make_unique<ScriptedCalculator>();
-                                        }};
+const qingyan::CalculatorKind kScripted{
+    "scripted",
+    kCommands,
+    u"x：未知数",
+    []() -> std::unique_ptr<qingyan::Calculator> { return std::make_unique<ScriptedCalculator>(); },
+    {{.quantity = "x"}}};
 
 void SetUpScriptedForm(QWidget& form) {
   form.setWindowTitle(QStringLiteral("假题——青砚星盒"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exact_number.h"
 #include "core/solver.h"
 
 namespace qingyan {

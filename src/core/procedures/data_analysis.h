@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/exact_number.h"
 
 namespace qingyan {
 

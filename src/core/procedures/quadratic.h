@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/exact_number.h"
 
 namespace qingyan {
 
