@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "core/exact_number.h"
+#include "core/procedures/data_analysis_exact.h"
+#include "core/procedures/pythagorean.h"
+#include "core/procedures/quadratic.h"
 
 namespace qingyan {
 namespace {

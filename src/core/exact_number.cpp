@@ -87,44 +87,6 @@ double NearestDouble(const mpf_class& x) {
   return std::ldexp(mantissa, static_cast<int>(std::clamp(exponent, -kBeyondRange, kBeyondRange)));
 }
 
-// (-b ± √D) ÷ 2a, with signedRoot = ±√D.
-QuadraticSurd RootOver(const mpq_class& minusB, const QuadraticSurd& signedRoot,
-                       const mpq_class& twoA) {
-  return {(minusB + signedRoot.rational) / twoA, signedRoot.coefficient / twoA,
-          signedRoot.radicand};
-}
-
-QuadraticSurd Negated(const QuadraticSurd& x) {
-  return {-x.rational, -x.coefficient, x.radicand};
-}
-
-using TypedValue = Expected<mpq_class, NoExactText>;
-
-// A typed text for a helper: one too large to read is too long to show.
-TypedValue Read(std::u16string_view typed) {
-  auto value = ExactFromText(typed);
-  if (value) return *value;
-  return Unexpected<NoExactText>{value.error() == ExactError::kTooLarge ? NoExactText::kTooLong
-                                                                        : NoExactText::kUndefined};
-}
-
-// Reads every text, or gives the first failure.
-template <std::size_t N>
-Expected<std::array<mpq_class, N>, NoExactText> ReadAll(
-    const std::array<std::u16string_view, N>& typed) {
-  std::array<mpq_class, N> values;
-  for (std::size_t i = 0; i < N; ++i) {
-    const TypedValue value = Read(typed[i]);
-    if (!value) return Unexpected<NoExactText>{value.error()};
-    values[i] = *value;
-  }
-  return values;
-}
-
-Unexpected<NoExactText> Undefined() {
-  return Unexpected<NoExactText>{NoExactText::kUndefined};
-}
-
 // The significant digits kept in a decimal answer, as FormatNumber keeps them.
 constexpr int kSignificantDigits = 15;
 
@@ -425,67 +387,30 @@ ExactText ExactValueText(const ExactValue& x) {
   return ExactValueText(*x);
 }
 
+ExactText ExactValueText(const Expected<mpq_class, NoExactText>& x) {
+  if (!x) return Unexpected<NoExactText>{x.error()};
+  return ExactValueText(*x);
+}
+
+Expected<mpq_class, NoExactText> ReadExact(std::u16string_view typed) {
+  auto value = ExactFromText(typed);
+  if (value) return *value;
+  return Unexpected<NoExactText>{value.error() == ExactError::kTooLarge ? NoExactText::kTooLong
+                                                                        : NoExactText::kUndefined};
+}
+
 ExactValue ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_class& factor) {
-  const auto values = ReadAll<2>({x, y});
+  const auto values = ReadAllExact<2>({x, y});
   if (!values) return Unexpected<NoExactText>{values.error()};
   return QuadraticSurd{(*values)[0] * (*values)[1] * factor, 0, 1};
 }
 
 ExactValue ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
                          const mpq_class& factor) {
-  const auto values = ReadAll<2>({dividend, divisor});
+  const auto values = ReadAllExact<2>({dividend, divisor});
   if (!values) return Unexpected<NoExactText>{values.error()};
-  if (sgn((*values)[1]) == 0) return Undefined();
+  if (sgn((*values)[1]) == 0) return Unexpected<NoExactText>{NoExactText::kUndefined};
   return QuadraticSurd{(*values)[0] / (*values)[1] * factor, 0, 1};
-}
-
-ExactValue ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg) {
-  const auto values = ReadAll<2>({leg, otherLeg});
-  if (!values) return Unexpected<NoExactText>{values.error()};
-  const auto& [a, b] = *values;
-  return ExactSquareRoot(a * a + b * b);
-}
-
-ExactValue ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse) {
-  const auto values = ReadAll<2>({leg, hypotenuse});
-  if (!values) return Unexpected<NoExactText>{values.error()};
-  const auto& [b, c] = *values;
-  const mpq_class square = c * c - b * b;
-  if (sgn(square) < 0) return Undefined();
-  return ExactSquareRoot(square);
-}
-
-Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
-                                                          std::u16string_view b,
-                                                          std::u16string_view c) {
-  const auto values = ReadAll<3>({a, b, c});
-  if (!values) return Unexpected<NoExactText>{values.error()};
-  const mpq_class& quadratic = (*values)[0];
-  if (sgn(quadratic) == 0) return Undefined();
-  const mpq_class minusB = -(*values)[1];
-  const mpq_class twoA = 2 * quadratic;
-  QuadraticRoots roots{
-      .discriminant = minusB * minusB - 4 * quadratic * (*values)[2], .first = {}, .second = {}};
-  if (sgn(roots.discriminant) < 0) return roots;
-  const QuadraticSurd root = ExactSquareRoot(roots.discriminant);
-  roots.first = RootOver(minusB, root, twoA);
-  roots.second = RootOver(minusB, Negated(root), twoA);
-  return roots;
-}
-
-ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots) {
-  if (!roots) return Unexpected<NoExactText>{roots.error()};
-  return QuadraticRootsText(*roots);
-}
-
-ExactText QuadraticRootsText(const QuadraticRoots& roots) {
-  if (sgn(roots.discriminant) < 0) return std::u16string(u"没有实数根");
-  ExactText first = ExactValueText(roots.first);
-  if (!first) return first;
-  if (sgn(roots.discriminant) == 0) return u"x=" + *first;
-  ExactText second = ExactValueText(roots.second);
-  if (!second) return second;
-  return u"x=" + *first + u"或x=" + *second;
 }
 
 std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed) {
@@ -585,84 +510,6 @@ mpq_class DecimalSum::Value() const {
     total += terms * PowerOfTen(static_cast<unsigned long>(exponent - smallest));
   }
   return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest});
-}
-
-void ExactDataTotals::AddWeighted(const TypedNumber& value, const TypedNumber& frequency) {
-  weightedExact_ = weightedExact_ && value.exact && frequency.exact;
-  if (!weightedExact_) return;
-  frequencyTotal_.Add(frequency.significand, frequency.exponent);
-  weightedSum_.AddProduct(value.significand, frequency.significand,
-                          value.exponent + frequency.exponent);
-}
-
-void ExactDataTotals::AddValue(const TypedNumber& value) {
-  valuesExact_ = valuesExact_ && value.exact;
-  if (!valuesExact_) return;
-  const mpq_class x = ExactValueOf(value);
-  if (!largest_ || x > *largest_) largest_ = x;
-  if (!smallest_ || x < *smallest_) smallest_ = x;
-}
-
-Expected<mpq_class, NoExactText> ExactDataTotals::FrequencyTotal() const {
-  if (!weightedExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
-  return frequencyTotal_.Value();
-}
-
-Expected<mpq_class, NoExactText> ExactDataTotals::WeightedMean() const {
-  auto total = FrequencyTotal();
-  if (!total) return total;
-  if (sgn(*total) == 0) return Undefined();
-  return mpq_class(weightedSum_.Value() / *total);
-}
-
-Expected<mpq_class, NoExactText> ExactDataTotals::Range() const {
-  if (!valuesExact_) return Unexpected<NoExactText>{NoExactText::kTooLong};
-  if (!largest_) return mpq_class(0);
-  return mpq_class(*largest_ - *smallest_);
-}
-
-namespace {
-
-// The entries' totals: every value, and with weighted every frequency too, read as typed.
-Expected<ExactDataTotals, NoExactText> TotalsOf(std::span<const DataEntry> entries, bool weighted) {
-  ExactDataTotals totals;
-  bool readExactly = true;
-  // The first text that fails decides, as ExactFromText reads them in order.
-  const auto failure = [&readExactly] {
-    return Unexpected<NoExactText>{readExactly ? NoExactText::kUndefined : NoExactText::kTooLong};
-  };
-  for (const DataEntry& entry : entries) {
-    const auto value = ReadTypedNumber(entry.value);
-    if (!value) return failure();
-    readExactly = readExactly && value->exact;
-    if (weighted) {
-      const auto frequency = ReadTypedNumber(entry.frequency);
-      if (!frequency) return failure();
-      readExactly = readExactly && frequency->exact;
-      totals.AddWeighted(*value, *frequency);
-    }
-    totals.AddValue(*value);
-  }
-  return totals;
-}
-
-ExactText TextOf(const Expected<mpq_class, NoExactText>& value) {
-  if (!value) return Unexpected<NoExactText>{value.error()};
-  return ExactValueText(*value);
-}
-
-}  // namespace
-
-ExactText ExactWeightedMean(std::span<const DataEntry> entries) {
-  const auto totals = TotalsOf(entries, true);
-  if (!totals) return Unexpected<NoExactText>{totals.error()};
-  return TextOf(totals->WeightedMean());
-}
-
-ExactText ExactRange(std::span<const DataEntry> entries) {
-  const auto totals = TotalsOf(entries, false);
-  if (!totals) return Unexpected<NoExactText>{totals.error()};
-  return TextOf(totals->Range());
 }
 
 }  // namespace qingyan

@@ -2,10 +2,10 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +72,7 @@ using ExactValue = Expected<QuadraticSurd, NoExactText>;
 
 // The text of an exact answer, or why there is none.
 ExactText ExactValueText(const ExactValue& x);
+ExactText ExactValueText(const Expected<mpq_class, NoExactText>& x);
 
 // The decimal a student copies: x correctly rounded to 15 significant digits (a tie, which only
 // a rational can meet, away from zero, as 四舍五入 does), in FormatNumber's format. Where the
@@ -91,29 +92,22 @@ ExactValue ExactProduct(std::u16string_view x, std::u16string_view y, const mpq_
 ExactValue ExactQuotient(std::u16string_view dividend, std::u16string_view divisor,
                          const mpq_class& factor = 1);
 
-// The Pythagorean theorem: the hypotenuse √(a²+b²) and a leg √(c²-b²), simplified (√41,
-// 2√10, 5). A hypotenuse shorter than the leg is kUndefined.
-ExactValue ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg);
-ExactValue ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse);
+// A typed text as an exact formula reads it: a text too large to read is too long to show, one
+// that is not a number gives no value.
+Expected<mpq_class, NoExactText> ReadExact(std::u16string_view typed);
 
-// The real roots of ax²+bx+c=0 (a ≠ 0): the sign of D = b²-4ac and, where D ≥ 0, the first
-// root (-b+√D)/2a and the second (-b-√D)/2a, equal when D = 0.
-struct QuadraticRoots {
-  mpq_class discriminant;
-  QuadraticSurd first;
-  QuadraticSurd second;
-};
-
-// kUndefined when a is 0 or a text is not a number; kTooLong when one is too large to read.
-Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
-                                                          std::u16string_view b,
-                                                          std::u16string_view c);
-
-// The roots as the worked solution names them: "x=(3+√5)/2或x=(3-√5)/2", each in lowest
-// terms with a positive denominator; rational roots as numbers ("x=2或x=1"); "x=-1" for a
-// double root; "没有实数根" when D < 0. kTooLong when either root's text is too long.
-ExactText QuadraticRootsText(const QuadraticRoots& roots);
-ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots);
+// Reads every text in order, or gives the first failure.
+template <std::size_t N>
+Expected<std::array<mpq_class, N>, NoExactText> ReadAllExact(
+    const std::array<std::u16string_view, N>& typed) {
+  std::array<mpq_class, N> values;
+  for (std::size_t i = 0; i < N; ++i) {
+    auto value = ReadExact(typed[i]);
+    if (!value) return Unexpected<NoExactText>{value.error()};
+    values[i] = *value;
+  }
+  return values;
+}
 
 // A typed number as a long list or a table reads it, once for both of its computations: the
 // double ParseNumber gives (infinite where ParseNumber gives kOutOfRange), and the exact value
@@ -149,41 +143,5 @@ class DecimalSum {
   mpz_class& TermsOf(long long exponent);
   std::map<long long, mpz_class> byExponent_;
 };
-
-// One insert of the data-analysis table, as typed.
-struct DataEntry {
-  std::u16string value;
-  std::u16string frequency;
-};
-
-// The exact answers of a data-analysis table, kept up to date insert by insert so that a
-// report after thousands of inserts costs no more than one after a few.
-class ExactDataTotals {
- public:
-  // A value with its frequency, for Σf and Σxf.
-  void AddWeighted(const TypedNumber& value, const TypedNumber& frequency);
-  // A value, for the range.
-  void AddValue(const TypedNumber& value);
-
-  // Σf; kTooLong once a number was too long to read exactly.
-  [[nodiscard]] Expected<mpq_class, NoExactText> FrequencyTotal() const;
-  // Σxf ÷ Σf; also kUndefined while Σf is 0.
-  [[nodiscard]] Expected<mpq_class, NoExactText> WeightedMean() const;
-  // The largest value less the smallest, 0 with no data; kTooLong as above.
-  [[nodiscard]] Expected<mpq_class, NoExactText> Range() const;
-
- private:
-  bool weightedExact_ = true;
-  DecimalSum frequencyTotal_;
-  DecimalSum weightedSum_;
-  bool valuesExact_ = true;
-  std::optional<mpq_class> largest_;
-  std::optional<mpq_class> smallest_;
-};
-
-// The texts of ExactDataTotals' weighted mean and range over the entries as typed; kUndefined
-// where a text is not a number.
-ExactText ExactWeightedMean(std::span<const DataEntry> entries);
-ExactText ExactRange(std::span<const DataEntry> entries);
 
 }  // namespace qingyan

@@ -8,26 +8,14 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "exact_shown.h"
 
 namespace qingyan {
 namespace {
 
-constexpr std::u16string_view kTooLong = u"<too long>";
-constexpr std::u16string_view kUndefined = u"<undefined>";
-
-// A helper's text, or a marker for why it has none, so that one comparison shows both.
-std::u16string Shown(const ExactText& text) {
-  if (text) return *text;
-  return std::u16string(text.error() == NoExactText::kTooLong ? kTooLong : kUndefined);
-}
-
-std::u16string Shown(const ExactValue& value) {
-  return Shown(ExactValueText(value));
-}
-
-std::u16string Shown(const Expected<QuadraticRoots, NoExactText>& roots) {
-  return Shown(QuadraticRootsText(roots));
-}
+using testing::kTooLong;
+using testing::kUndefined;
+using testing::Shown;
 
 mpq_class Exact(std::u16string_view typed) {
   const auto value = ExactFromText(typed);
@@ -238,53 +226,6 @@ TEST(ExactSquareRoot, BeyondTheBoundStaysExact) {
   }
 }
 
-struct QuadraticCase {
-  std::u16string a, b, c;
-  std::u16string roots;
-  friend void PrintTo(const QuadraticCase& q, std::ostream* out) {
-    *out << ::testing::PrintToString(q.a) << ", " << ::testing::PrintToString(q.b) << ", "
-         << ::testing::PrintToString(q.c);
-  }
-};
-
-class QuadraticRoots : public ::testing::TestWithParam<QuadraticCase> {};
-
-TEST_P(QuadraticRoots, AsTheWorkedSolutionNamesThem) {
-  const QuadraticCase& q = GetParam();
-  EXPECT_EQ(Shown(ExactQuadraticRoots(q.a, q.b, q.c)), q.roots);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Equations, QuadraticRoots,
-    ::testing::Values(
-        QuadraticCase{u"1", u"-3", u"1", u"x=(3+√5)/2或x=(3-√5)/2"},
-        QuadraticCase{u"1", u"-3", u"2", u"x=2或x=1"}, QuadraticCase{u"1", u"2", u"1", u"x=-1"},
-        QuadraticCase{u"1", u"0", u"1", u"没有实数根"},
-        // a < 0: the first root is still (-b+√D)/2a, over a positive denominator
-        QuadraticCase{u"-1", u"3", u"-1", u"x=(3-√5)/2或x=(3+√5)/2"},
-        QuadraticCase{u"-1", u"3", u"-2", u"x=1或x=2"},
-        QuadraticCase{u"1", u"0", u"-2", u"x=√2或x=-√2"},
-        QuadraticCase{u"2", u"0", u"-1", u"x=√2/2或x=-√2/2"},
-        QuadraticCase{u"1", u"2", u"-1", u"x=-1+√2或x=-1-√2"},
-        QuadraticCase{u"3", u"2", u"-1", u"x=1/3或x=-1"},
-        QuadraticCase{u"3", u"2", u"1", u"没有实数根"}, QuadraticCase{u"9", u"6", u"1", u"x=-1/3"},
-        QuadraticCase{u"4", u"4", u"1", u"x=-0.5"}, QuadraticCase{u"1", u"0", u"0", u"x=0"},
-        QuadraticCase{u"6", u"2", u"-1", u"x=(-1+√7)/6或x=(-1-√7)/6"},
-        // typed decimals and full-width forms are read as typed
-        QuadraticCase{u"0.5", u"-1.5", u"0.5", u"x=(3+√5)/2或x=(3-√5)/2"},
-        QuadraticCase{u"１", u"－３", u"１", u"x=(3+√5)/2或x=(3-√5)/2"},
-        QuadraticCase{u"0.1", u"0.2", u"-0.3", u"x=1或x=-3"},
-        // a discriminant that the doubles would read as 0 is negative
-        QuadraticCase{u"1", u"2", u"1.0000000000000000001", u"没有实数根"},
-        // 15-digit mantissas far out in the exponent range: too long, quickly
-        QuadraticCase{u"1.23456789012345E+300", u"-9.87654321098765E-300",
-                      u"-5.55555555555555E+299", std::u16string(kTooLong)},
-        QuadraticCase{u"1.23456789012345E-300", u"9.87654321098765E+300", u"5.55555555555555E-299",
-                      std::u16string(kTooLong)},
-        QuadraticCase{u"1e-99999999", u"1", u"1", std::u16string(kTooLong)},
-        QuadraticCase{u"0", u"1", u"1", std::u16string(kUndefined)},
-        QuadraticCase{u"1", u"x", u"1", std::u16string(kUndefined)}));
-
 // Where -b and √D nearly cancel, the root read as a double keeps its digits.
 TEST(ExactQuadraticRoots, ConvertToDoublesWithoutCancellation) {
   const mpq_class b = Exact(u"1e10");
@@ -300,45 +241,6 @@ TEST(ExactQuadraticRoots, ConvertToDoublesWithoutCancellation) {
   const QuadraticSurd huge = ExactSquareRoot(Exact(u"2e700"));
   EXPECT_EQ(ToDouble(huge), std::numeric_limits<double>::infinity());
   EXPECT_DOUBLE_EQ(ToDouble(ExactSquareRoot(Exact(u"2e600"))), std::sqrt(2.0) * 1e300);
-}
-
-// Two sides as typed, in the order the helper takes them, and the side it gives.
-struct SidesCase {
-  std::u16string first, second;
-  std::u16string side;
-};
-
-TEST(ExactHypotenuse, SimplifiesTheRoot) {
-  for (const SidesCase& sides :
-       std::vector<SidesCase>{{u"4", u"5", u"√41"},
-                              {u"2", u"6", u"2√10"},
-                              {u"3", u"4", u"5"},
-                              {u"0.1", u"0.7", u"√2/2"},
-                              {u"１", u"１", u"√2"},
-                              {u"0", u"0", u"0"},
-                              {u"-3", u"4", u"5"},
-                              {u"1.5", u"2", u"2.5"},
-                              {u"1e300", u"1e300", std::u16string(kTooLong)},
-                              {u"1e-99999999", u"1", std::u16string(kTooLong)}}) {
-    EXPECT_EQ(Shown(ExactHypotenuse(sides.first, sides.second)), sides.side)
-        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
-  }
-}
-
-TEST(ExactLeg, SimplifiesTheRootAndRefusesAShortHypotenuse) {
-  for (const SidesCase& sides :
-       std::vector<SidesCase>{{u"3", u"5", u"4"},
-                              {u"1", u"2", u"√3"},
-                              {u"2", u"7", u"3√5"},
-                              {u"5", u"5", u"0"},
-                              {u"0.6", u"1", u"0.8"},
-                              {u"1", u"1.5", u"√5/2"},
-                              {u"5", u"3", std::u16string(kUndefined)},
-                              // equal as doubles, but exactly the hypotenuse is shorter
-                              {u"1.00000000000000001", u"1", std::u16string(kUndefined)}}) {
-    EXPECT_EQ(Shown(ExactLeg(sides.first, sides.second)), sides.side)
-        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
-  }
 }
 
 TEST(ExactThreeQuantities, ProductsAndQuotientsOfTheTypedValues) {
@@ -359,28 +261,6 @@ TEST(ExactThreeQuantities, ProductsAndQuotientsOfTheTypedValues) {
   EXPECT_EQ(Shown(ExactQuotient(u"1e-99999999", u"2")), kTooLong);
   EXPECT_EQ(Shown(ExactProduct(u"1.23456789012345E+300", u"9.87654321098765E+300")), kTooLong);
   EXPECT_EQ(Shown(ExactQuotient(u"1.23456789012345E-300", u"9.87654321098765E+300")), kTooLong);
-}
-
-TEST(ExactDataAnalysis, WeightedMeanAndRangeOfTheTypedEntries) {
-  const std::vector<DataEntry> entries{{u"3", u"2"}, {u"5", u"1"}, {u"-1.5", u"0"}};
-  EXPECT_EQ(Shown(ExactWeightedMean(entries)), u"11/3");
-  EXPECT_EQ(Shown(ExactRange(entries)), u"6.5");
-
-  const std::vector<DataEntry> decimals{{u"0.1", u"1"}, {u"0.2", u"1"}, {u"１２．５", u"2"}};
-  EXPECT_EQ(Shown(ExactWeightedMean(decimals)), u"6.325");
-  EXPECT_EQ(Shown(ExactRange(decimals)), u"12.4");
-
-  // frequencies that cancel leave no mean
-  const std::vector<DataEntry> cancelling{{u"1", u"0.1"}, {u"2", u"0.2"}, {u"3", u"-0.3"}};
-  EXPECT_EQ(Shown(ExactWeightedMean(cancelling)), kUndefined);
-  EXPECT_EQ(Shown(ExactWeightedMean({})), kUndefined);
-  EXPECT_EQ(Shown(ExactRange({})), u"0");
-
-  const std::vector<DataEntry> tiny{{u"1e-300", u"1"}, {u"1", u"1"}};
-  EXPECT_EQ(Shown(ExactWeightedMean(tiny)), kTooLong);
-  EXPECT_EQ(Shown(ExactRange(tiny)), kTooLong);
-  const std::vector<DataEntry> unreadable{{u"1", u"1"}, {u"1e-99999999", u"1"}};
-  EXPECT_EQ(Shown(ExactRange(unreadable)), kTooLong);
 }
 
 // An exact value and its decimal: the exact value rounded to 15 significant digits, checked

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "exact_shown.h"
 #include "solver_cases.h"
 
 namespace qingyan {
 namespace {
 
+using testing::kTooLong;
+using testing::kUndefined;
 using testing::Refuse;
+using testing::Shown;
 using testing::Solve;
 
 class PythagoreanSolves : public ::testing::TestWithParam<Solve> {};
@@ -72,6 +78,45 @@ INSTANTIATE_TEST_SUITE_P(
         // the square of bc is formed first
         Refuse{{{"legAc", u"1e200"}, {"legBc", u"1e200"}}, 0, u"数值超出范围！", "legBc"},
         Refuse{{{"legAc", u"1e200"}, {"legBc", u"3"}}, 0, u"数值超出范围！", "legAc"}));
+
+// Two sides as typed, in the order the helper takes them, and the side it gives.
+struct SidesCase {
+  std::u16string first, second;
+  std::u16string side;
+};
+
+TEST(ExactHypotenuse, SimplifiesTheRoot) {
+  for (const SidesCase& sides :
+       std::vector<SidesCase>{{u"4", u"5", u"√41"},
+                              {u"2", u"6", u"2√10"},
+                              {u"3", u"4", u"5"},
+                              {u"0.1", u"0.7", u"√2/2"},
+                              {u"１", u"１", u"√2"},
+                              {u"0", u"0", u"0"},
+                              {u"-3", u"4", u"5"},
+                              {u"1.5", u"2", u"2.5"},
+                              {u"1e300", u"1e300", std::u16string(kTooLong)},
+                              {u"1e-99999999", u"1", std::u16string(kTooLong)}}) {
+    EXPECT_EQ(Shown(ExactHypotenuse(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
+  }
+}
+
+TEST(ExactLeg, SimplifiesTheRootAndRefusesAShortHypotenuse) {
+  for (const SidesCase& sides :
+       std::vector<SidesCase>{{u"3", u"5", u"4"},
+                              {u"1", u"2", u"√3"},
+                              {u"2", u"7", u"3√5"},
+                              {u"5", u"5", u"0"},
+                              {u"0.6", u"1", u"0.8"},
+                              {u"1", u"1.5", u"√5/2"},
+                              {u"5", u"3", std::u16string(kUndefined)},
+                              // equal as doubles, but exactly the hypotenuse is shorter
+                              {u"1.00000000000000001", u"1", std::u16string(kUndefined)}}) {
+    EXPECT_EQ(Shown(ExactLeg(sides.first, sides.second)), sides.side)
+        << ::testing::PrintToString(sides.first) << ", " << ::testing::PrintToString(sides.second);
+  }
+}
 
 }  // namespace
 }  // namespace qingyan

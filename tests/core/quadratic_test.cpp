@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "exact_shown.h"
 #include "fake_fields.h"
 
 namespace qingyan {
 namespace {
 
 using testing::FakeFields;
+using testing::kTooLong;
+using testing::kUndefined;
+
+std::u16string Shown(const Expected<QuadraticRoots, NoExactText>& roots) {
+  return testing::Shown(QuadraticRootsText(roots));
+}
 
 struct Equation {
   std::u16string a, b, c;
@@ -149,6 +156,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{u"1e300", u"1", u"1e300", u"数值超出范围！", "quadraticCoefficient"},
                       // a tiny a sends the second root beyond double range
                       Refusal{u"1e-320", u"1", u"0", u"数值超出范围！", "linearCoefficient"}));
+
+struct QuadraticCase {
+  std::u16string a, b, c;
+  std::u16string roots;
+  friend void PrintTo(const QuadraticCase& q, std::ostream* out) {
+    *out << ::testing::PrintToString(q.a) << ", " << ::testing::PrintToString(q.b) << ", "
+         << ::testing::PrintToString(q.c);
+  }
+};
+
+class QuadraticRoots : public ::testing::TestWithParam<QuadraticCase> {};
+
+TEST_P(QuadraticRoots, AsTheWorkedSolutionNamesThem) {
+  const QuadraticCase& q = GetParam();
+  EXPECT_EQ(Shown(ExactQuadraticRoots(q.a, q.b, q.c)), q.roots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, QuadraticRoots,
+    ::testing::Values(
+        QuadraticCase{u"1", u"-3", u"1", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"1", u"-3", u"2", u"x=2或x=1"}, QuadraticCase{u"1", u"2", u"1", u"x=-1"},
+        QuadraticCase{u"1", u"0", u"1", u"没有实数根"},
+        // a < 0: the first root is still (-b+√D)/2a, over a positive denominator
+        QuadraticCase{u"-1", u"3", u"-1", u"x=(3-√5)/2或x=(3+√5)/2"},
+        QuadraticCase{u"-1", u"3", u"-2", u"x=1或x=2"},
+        QuadraticCase{u"1", u"0", u"-2", u"x=√2或x=-√2"},
+        QuadraticCase{u"2", u"0", u"-1", u"x=√2/2或x=-√2/2"},
+        QuadraticCase{u"1", u"2", u"-1", u"x=-1+√2或x=-1-√2"},
+        QuadraticCase{u"3", u"2", u"-1", u"x=1/3或x=-1"},
+        QuadraticCase{u"3", u"2", u"1", u"没有实数根"}, QuadraticCase{u"9", u"6", u"1", u"x=-1/3"},
+        QuadraticCase{u"4", u"4", u"1", u"x=-0.5"}, QuadraticCase{u"1", u"0", u"0", u"x=0"},
+        QuadraticCase{u"6", u"2", u"-1", u"x=(-1+√7)/6或x=(-1-√7)/6"},
+        // typed decimals and full-width forms are read as typed
+        QuadraticCase{u"0.5", u"-1.5", u"0.5", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"１", u"－３", u"１", u"x=(3+√5)/2或x=(3-√5)/2"},
+        QuadraticCase{u"0.1", u"0.2", u"-0.3", u"x=1或x=-3"},
+        // a discriminant that the doubles would read as 0 is negative
+        QuadraticCase{u"1", u"2", u"1.0000000000000000001", u"没有实数根"},
+        // 15-digit mantissas far out in the exponent range: too long, quickly
+        QuadraticCase{u"1.23456789012345E+300", u"-9.87654321098765E-300",
+                      u"-5.55555555555555E+299", std::u16string(kTooLong)},
+        QuadraticCase{u"1.23456789012345E-300", u"9.87654321098765E+300", u"5.55555555555555E-299",
+                      std::u16string(kTooLong)},
+        QuadraticCase{u"1e-99999999", u"1", u"1", std::u16string(kTooLong)},
+        QuadraticCase{u"0", u"1", u"1", std::u16string(kUndefined)},
+        QuadraticCase{u"1", u"x", u"1", std::u16string(kUndefined)}));
 
 }  // namespace
 }  // namespace qingyan

@@ -72,11 +72,6 @@ double AsDouble(const mpq_class& exact, double computed) {
   return std::isfinite(nearest) ? nearest : computed;
 }
 
-ExactText TextOf(const Expected<mpq_class, NoExactText>& value) {
-  if (!value) return Unexpected<NoExactText>{value.error()};
-  return ExactValueText(*value);
-}
-
 // Lines appended to the log, each on a line of its own.
 Solution LogEntry(std::vector<std::u16string> lines) {
   Solution entry;
@@ -160,7 +155,7 @@ Outcome DataAnalysis::ReportWeightedMean() const {
       LogEntry({u"======平均数计算过程======",
                 Concat({kBecause, u"x￣=(", Expression(entries_), u")/", totalText}),
                 Concat({kTherefore, u"x￣=", meanText}), u"=====平均数计算过程结束====="});
-  entry.exactLine = ExactLine(u"x￣", TextOf(exactMean));
+  entry.exactLine = ExactLine(u"x￣", ExactValueText(exactMean));
   entry.problem = Problem();
   entry.figure = Chart();
   return entry;
@@ -175,7 +170,7 @@ Outcome DataAnalysis::ReportRange() const {
   Solution entry =
       LogEntry({u"======极差计算过程======", Concat({kBecause, u"极差=max-mix"}),
                 Concat({kTherefore, u"极差=", rangeText}), u"=====极差计算过程结束====="});
-  entry.exactLine = ExactLine(u"极差", TextOf(exactRange));
+  entry.exactLine = ExactLine(u"极差", ExactValueText(exactRange));
   entry.problem = Problem();
   entry.figure = Chart();
   return entry;
@@ -204,8 +199,7 @@ Figure DataAnalysis::Chart() const {
   rows.reserve(frequencyByValue_.size());
   for (const auto& [value, frequency] : frequencyByValue_) rows.push_back({value, frequency});
   const auto exactOrEmpty = [](const Expected<mpq_class, NoExactText>& value) {
-    if (!value) return std::u16string();
-    const ExactText text = ExactValueText(*value);
+    const ExactText text = ExactValueText(value);
     return text ? *text : std::u16string();
   };
   return FrequencyChartFigure(rows, ChartMean(), ChartRange(),

@@ -85,4 +85,20 @@ constexpr SolverRow kRows[] = {
 
 const SolverTable kPythagoreanTable{u"勾股定理", kQuantities, kRows};
 
+ExactValue ExactHypotenuse(std::u16string_view leg, std::u16string_view otherLeg) {
+  const auto values = ReadAllExact<2>({leg, otherLeg});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const auto& [a, b] = *values;
+  return ExactSquareRoot(a * a + b * b);
+}
+
+ExactValue ExactLeg(std::u16string_view leg, std::u16string_view hypotenuse) {
+  const auto values = ReadAllExact<2>({leg, hypotenuse});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const auto& [b, c] = *values;
+  const mpq_class square = c * c - b * b;
+  if (sgn(square) < 0) return Unexpected<NoExactText>{NoExactText::kUndefined};
+  return ExactSquareRoot(square);
+}
+
 }  // namespace qingyan

@@ -20,6 +20,17 @@ constexpr std::array<QuantityId, 3> kCoefficients = {"quadraticCoefficient", "li
 constexpr std::u16string_view kBlankCoefficient = u"请输入各项系数！若没有则填入0。";
 constexpr std::u16string_view kZeroQuadraticCoefficient = u"二次项系数不能为0！";
 
+// (-b ± √D) ÷ 2a, with signedRoot = ±√D.
+QuadraticSurd RootOver(const mpq_class& minusB, const QuadraticSurd& signedRoot,
+                       const mpq_class& twoA) {
+  return {(minusB + signedRoot.rational) / twoA, signedRoot.coefficient / twoA,
+          signedRoot.radicand};
+}
+
+QuadraticSurd Negated(const QuadraticSurd& x) {
+  return {-x.rational, -x.coefficient, x.radicand};
+}
+
 // Whether −b ± √D lost more than half of the digits of b to cancellation.
 bool Cancels(const Operand& numerator, const Operand& b) {
   return numerator.ok() && std::abs(numerator.value()) < 1e-7 * std::abs(b.value());
@@ -129,6 +140,39 @@ ExactParabolaTexts ExactParabolaPoints(const std::array<std::u16string, 3>& type
 }
 
 }  // namespace
+
+Expected<QuadraticRoots, NoExactText> ExactQuadraticRoots(std::u16string_view a,
+                                                          std::u16string_view b,
+                                                          std::u16string_view c) {
+  const auto values = ReadAllExact<3>({a, b, c});
+  if (!values) return Unexpected<NoExactText>{values.error()};
+  const mpq_class& quadratic = (*values)[0];
+  if (sgn(quadratic) == 0) return Unexpected<NoExactText>{NoExactText::kUndefined};
+  const mpq_class minusB = -(*values)[1];
+  const mpq_class twoA = 2 * quadratic;
+  QuadraticRoots roots{
+      .discriminant = minusB * minusB - 4 * quadratic * (*values)[2], .first = {}, .second = {}};
+  if (sgn(roots.discriminant) < 0) return roots;
+  const QuadraticSurd root = ExactSquareRoot(roots.discriminant);
+  roots.first = RootOver(minusB, root, twoA);
+  roots.second = RootOver(minusB, Negated(root), twoA);
+  return roots;
+}
+
+ExactText QuadraticRootsText(const Expected<QuadraticRoots, NoExactText>& roots) {
+  if (!roots) return Unexpected<NoExactText>{roots.error()};
+  return QuadraticRootsText(*roots);
+}
+
+ExactText QuadraticRootsText(const QuadraticRoots& roots) {
+  if (sgn(roots.discriminant) < 0) return std::u16string(u"没有实数根");
+  ExactText first = ExactValueText(roots.first);
+  if (!first) return first;
+  if (sgn(roots.discriminant) == 0) return u"x=" + *first;
+  ExactText second = ExactValueText(roots.second);
+  if (!second) return second;
+  return u"x=" + *first + u"或x=" + *second;
+}
 
 Outcome SolveQuadratic(const InputTexts& inputs) {
   for (const QuantityId coefficient : kCoefficients) {
