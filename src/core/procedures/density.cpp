@@ -1,5 +1,7 @@
 #include "density.h"
 
+#include "core/proportional_row.h"
+
 namespace qingyan {
 namespace {
 
@@ -9,43 +11,28 @@ constexpr Quantity kQuantities[] = {
     {"volume", u"v", u"m^3", u"体积", true},
 };
 
-constexpr SolveOperation kFindDensity{
-    .target = "density",
-    .inputs = {"volume", "mass"},
-    .formula = [](const Operand& volume, const Operand& mass) { return mass / volume; },
-    .exact = [](std::u16string_view volume,
-                std::u16string_view mass) { return ExactQuotient(mass, volume); },
-    .given = {"mass", "volume"},
-    .premise = u"p=m/v",
-};
-
-constexpr SolveOperation kFindMass{
-    .target = "mass",
-    .inputs = {"density", "volume"},
-    .formula = [](const Operand& density, const Operand& volume) { return density * volume; },
-    .exact = [](std::u16string_view density,
-                std::u16string_view volume) { return ExactProduct(density, volume); },
-    .given = {"density", "volume"},
-    .premise = u"m=pv",
-};
-
-constexpr SolveOperation kFindVolume{
-    .target = "volume",
-    .inputs = {"density", "mass"},
-    .formula = [](const Operand& density, const Operand& mass) { return mass / density; },
-    .exact = [](std::u16string_view density,
-                std::u16string_view mass) { return ExactQuotient(mass, density); },
-    .given = {"mass", "density"},
-    .premise = u"v=m/p",
-};
+// Density, mass and volume found in that order.
+constexpr auto kOperations =
+    ProportionalOperations({.product = "mass", .multiplicand = "density", .multiplier = "volume"},
+                           {{{.target = "density",
+                              .inputs = {"volume", "mass"},
+                              .given = {"mass", "volume"},
+                              .premise = u"p=m/v"},
+                             {.target = "mass",
+                              .inputs = {"density", "volume"},
+                              .given = {"density", "volume"},
+                              .premise = u"m=pv"},
+                             {.target = "volume",
+                              .inputs = {"density", "mass"},
+                              .given = {"mass", "density"},
+                              .premise = u"v=m/p"}}});
 
 // m–V with slope ρ.
 constexpr Proportionality kMassAgainstVolume{"volume",      {u"V", u"m^3"}, "mass",
                                              {u"m", u"kg"}, u"ρ",           u"kg/m^3"};
 
-constexpr SolverRow kRows[] = {{"compute",
-                                {&kFindDensity, &kFindMass, &kFindVolume},
-                                DrawProportionality<kMassAgainstVolume>}};
+constexpr SolverRow kRows[] = {
+    {"compute", InOrder(kOperations), DrawProportionality<kMassAgainstVolume>}};
 
 }  // namespace
 

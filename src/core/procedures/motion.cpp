@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/proportional_row.h"
+
 namespace qingyan {
 namespace {
 
@@ -19,30 +21,20 @@ constexpr Quantity kQuantities[] = {
 // The operations of one row, finding its time, speed and distance in that order.
 constexpr std::array<SolveOperation, 3> RowOperations(QuantityId time, QuantityId speed,
                                                       QuantityId distance) {
-  return {{
-      {.target = time,
-       .inputs = {distance, speed},
-       .formula = [](const Operand& distance, const Operand& speed) { return distance / speed; },
-       .exact = [](std::u16string_view distance,
-                   std::u16string_view speed) { return ExactQuotient(distance, speed); },
-       .given = {distance, speed},
-       .premise = u"t=s/v",
-       .tested = {speed, distance}},
-      {.target = speed,
-       .inputs = {time, distance},
-       .formula = [](const Operand& time, const Operand& distance) { return distance / time; },
-       .exact = [](std::u16string_view time,
-                   std::u16string_view distance) { return ExactQuotient(distance, time); },
-       .given = {distance, time},
-       .premise = u"v=s/t"},
-      {.target = distance,
-       .inputs = {time, speed},
-       .formula = [](const Operand& time, const Operand& speed) { return time * speed; },
-       .exact = [](std::u16string_view time,
-                   std::u16string_view speed) { return ExactProduct(time, speed); },
-       .given = {time, speed},
-       .premise = u"s=vt"},
-  }};
+  return ProportionalOperations({.product = distance, .multiplicand = time, .multiplier = speed},
+                                {{{.target = time,
+                                   .inputs = {distance, speed},
+                                   .given = {distance, speed},
+                                   .premise = u"t=s/v",
+                                   .tested = {speed, distance}},
+                                  {.target = speed,
+                                   .inputs = {time, distance},
+                                   .given = {distance, time},
+                                   .premise = u"v=s/t"},
+                                  {.target = distance,
+                                   .inputs = {time, speed},
+                                   .given = {time, speed},
+                                   .premise = u"s=vt"}}});
 }
 
 constexpr auto kKilometreRow = RowOperations("timeHours", "speedKmPerHour", "distanceKm");
@@ -55,12 +47,8 @@ constexpr Proportionality kMetresAgainstSeconds{"timeSeconds", {u"t", u"s"}, "di
                                                 {u"s", u"m"},  u"v",         u"m/s"};
 
 constexpr SolverRow kRows[] = {
-    {"computeKilometreRow",
-     {&kKilometreRow[0], &kKilometreRow[1], &kKilometreRow[2]},
-     DrawProportionality<kKilometresAgainstHours>},
-    {"computeMetreRow",
-     {&kMetreRow[0], &kMetreRow[1], &kMetreRow[2]},
-     DrawProportionality<kMetresAgainstSeconds>},
+    {"computeKilometreRow", InOrder(kKilometreRow), DrawProportionality<kKilometresAgainstHours>},
+    {"computeMetreRow", InOrder(kMetreRow), DrawProportionality<kMetresAgainstSeconds>},
 };
 
 }  // namespace

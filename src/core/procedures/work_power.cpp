@@ -1,5 +1,7 @@
 #include "work_power.h"
 
+#include "core/proportional_row.h"
+
 namespace qingyan {
 namespace {
 
@@ -11,72 +13,43 @@ constexpr Quantity kQuantities[] = {
     {"power", u"p", u"w", u"功率", false},
 };
 
-constexpr SolveOperation kFindForce{
-    .target = "force",
-    .inputs = {"work", "distance"},
-    .formula = [](const Operand& work, const Operand& distance) { return work / distance; },
-    .exact = [](std::u16string_view work,
-                std::u16string_view distance) { return ExactQuotient(work, distance); },
-    .given = {"work", "distance"},
-    .premise = u"f=w/s",
-    .tested = {"distance", "work"},
-};
+// "计算功": force, distance and work found in that order, W = Fs.
+constexpr auto kWorkRow =
+    ProportionalOperations({.product = "work", .multiplicand = "force", .multiplier = "distance"},
+                           {{{.target = "force",
+                              .inputs = {"work", "distance"},
+                              .given = {"work", "distance"},
+                              .premise = u"f=w/s",
+                              .tested = {"distance", "work"}},
+                             {.target = "distance",
+                              .inputs = {"force", "work"},
+                              .given = {"work", "force"},
+                              .premise = u"s=w/f"},
+                             {.target = "work",
+                              .inputs = {"force", "distance"},
+                              .given = {"distance", "force"},
+                              .premise = u"w=fs"}}});
 
-constexpr SolveOperation kFindDistance{
-    .target = "distance",
-    .inputs = {"force", "work"},
-    .formula = [](const Operand& force, const Operand& work) { return work / force; },
-    .exact = [](std::u16string_view force,
-                std::u16string_view work) { return ExactQuotient(work, force); },
-    .given = {"work", "force"},
-    .premise = u"s=w/f",
-};
-
-constexpr SolveOperation kFindWorkFromForce{
-    .target = "work",
-    .inputs = {"force", "distance"},
-    .formula = [](const Operand& force, const Operand& distance) { return force * distance; },
-    .exact = [](std::u16string_view force,
-                std::u16string_view distance) { return ExactProduct(force, distance); },
-    .given = {"distance", "force"},
-    .premise = u"w=fs",
-};
-
-// Lacking the time or the power, "计算功率" still finds the work from force and distance.
-constexpr SolveOperation kFindWorkFromPower{
-    .target = "work",
-    .inputs = {"time", "power"},
-    .formula = [](const Operand& time, const Operand& power) { return power * time; },
-    .exact = [](std::u16string_view time,
-                std::u16string_view power) { return ExactProduct(power, time); },
-    .given = {"time", "power"},
-    .premise = u"w=pt",
-    .onBlankInput = &kFindWorkFromForce,
-};
-
-// "计算功率" reaches time and power only once it has found the work filled, so each tests just
-// its other input.
-constexpr SolveOperation kFindTime{
-    .target = "time",
-    .inputs = {"work", "power"},
-    .formula = [](const Operand& work, const Operand& power) { return work / power; },
-    .exact = [](std::u16string_view work,
-                std::u16string_view power) { return ExactQuotient(work, power); },
-    .given = {"work", "power"},
-    .premise = u"t=w/p",
-    .tested = {"power", {}},
-};
-
-constexpr SolveOperation kFindPower{
-    .target = "power",
-    .inputs = {"work", "time"},
-    .formula = [](const Operand& work, const Operand& time) { return work / time; },
-    .exact = [](std::u16string_view work,
-                std::u16string_view time) { return ExactQuotient(work, time); },
-    .given = {"work", "time"},
-    .premise = u"p=w/t",
-    .tested = {"time", {}},
-};
+// "计算功率": work, time and power found in that order, W = Pt. Lacking the time or the power,
+// it still finds the work from force and distance. Time and power are reached only once the
+// work was found filled, so each tests just its other input.
+constexpr auto kPowerRow =
+    ProportionalOperations({.product = "work", .multiplicand = "power", .multiplier = "time"},
+                           {{{.target = "work",
+                              .inputs = {"time", "power"},
+                              .given = {"time", "power"},
+                              .premise = u"w=pt",
+                              .onBlankInput = &kWorkRow[2]},
+                             {.target = "time",
+                              .inputs = {"work", "power"},
+                              .given = {"work", "power"},
+                              .premise = u"t=w/p",
+                              .tested = {"power", {}}},
+                             {.target = "power",
+                              .inputs = {"work", "time"},
+                              .given = {"work", "time"},
+                              .premise = u"p=w/t",
+                              .tested = {"time", {}}}}});
 
 // W–s with slope F, and W–t with slope P.
 constexpr Proportionality kWorkAgainstDistance{"distance",   {u"s", u"m"}, "work",
@@ -84,12 +57,8 @@ constexpr Proportionality kWorkAgainstDistance{"distance",   {u"s", u"m"}, "work
 constexpr Proportionality kWorkAgainstTime{"time", {u"t", u"s"}, "work", {u"W", u"j"}, u"P", u"w"};
 
 constexpr SolverRow kRows[] = {
-    {"computeWork",
-     {&kFindForce, &kFindDistance, &kFindWorkFromForce},
-     DrawProportionality<kWorkAgainstDistance>},
-    {"computePower",
-     {&kFindWorkFromPower, &kFindTime, &kFindPower},
-     DrawProportionality<kWorkAgainstTime>},
+    {"computeWork", InOrder(kWorkRow), DrawProportionality<kWorkAgainstDistance>},
+    {"computePower", InOrder(kPowerRow), DrawProportionality<kWorkAgainstTime>},
 };
 
 }  // namespace
