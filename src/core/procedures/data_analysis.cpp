@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_list.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
@@ -60,9 +61,8 @@ std::u16string Written(const TypedNumber& number) {
 }
 
 // The number of a box as an operand, failing as ReadNumber does.
-Operand OperandOf(const std::optional<TypedNumber>& number, QuantityId quantity) {
-  if (!number) return Operand::Failed({prompts::kNotANumber, quantity});
-  if (std::isinf(number->nearest)) return Operand::Failed({prompts::kOutOfRange, quantity});
+Operand OperandOf(const Expected<TypedNumber, std::u16string_view>& number, QuantityId quantity) {
+  if (!number) return Operand::Failed({number.error(), quantity});
   return {number->nearest, quantity};
 }
 
@@ -110,8 +110,8 @@ Outcome DataAnalysis::Insert(const InputTexts& inputs) {
   if (IsBlankField(frequencyText)) {
     return Unexpected<Failure>{{kEnterValueAndFrequency, kFrequency}};
   }
-  const std::optional<TypedNumber> typedValue = ReadTypedNumber(valueText);
-  const std::optional<TypedNumber> typedFrequency = ReadTypedNumber(frequencyText);
+  const auto typedValue = ReadDataNumber(valueText);
+  const auto typedFrequency = ReadDataNumber(frequencyText);
   const Operand value = OperandOf(typedValue, kValue);
   const Operand frequency = OperandOf(typedFrequency, kFrequency);
   // The totals are summed through their 15-digit texts so that binary noise does not build up

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/data_list.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/operand.h"
@@ -19,22 +20,6 @@ constexpr std::u16string_view kEnterData = u"请输入数据！";
 constexpr std::size_t kLongestFullList = 10;
 constexpr std::size_t kLeadingTerms = 3;
 
-bool IsSeparator(char16_t unit) {
-  switch (unit) {
-    case u',':
-    case u'，':
-    case u'、':
-    case u' ':
-    case u'\t':
-    case u'\u3000':
-    case u'\r':
-    case u'\n':
-      return true;
-    default:
-      return false;
-  }
-}
-
 VarianceFailure OutOfRange() {
   return {prompts::kOutOfRange, std::nullopt};
 }
@@ -49,31 +34,22 @@ struct ReadData {
   DecimalSum sumOfSquares;
 };
 
-// Every piece between separators, read as a number in order; the first that is not one is the
-// failure, with its place in the text.
+// Every piece of the list, read as a number in order; the first that is not one is the failure,
+// with its place in the text.
 std::optional<VarianceFailure> ReadValues(std::u16string_view data, ReadData& read) {
-  std::size_t start = 0;
-  while (start < data.size()) {
-    if (IsSeparator(data[start])) {
-      ++start;
-      continue;
-    }
-    std::size_t end = start;
-    while (end < data.size() && !IsSeparator(data[end])) ++end;
-    const TextSpan piece{start, end - start};
-    const auto number = ReadTypedNumber(data.substr(piece.position, piece.length));
-    if (!number) return VarianceFailure{prompts::kNotANumber, piece};
-    if (std::isinf(number->nearest)) return VarianceFailure{prompts::kOutOfRange, piece};
+  read.pieces = ListPieces(data);
+  if (read.pieces.empty()) return VarianceFailure{kEnterData, std::nullopt};
+  read.values.reserve(read.pieces.size());
+  for (const TextSpan piece : read.pieces) {
+    const auto number = ReadDataNumber(data.substr(piece.position, piece.length));
+    if (!number) return VarianceFailure{number.error(), piece};
     read.values.push_back(number->nearest);
-    read.pieces.push_back(piece);
     read.exact = read.exact && number->exact;
     if (read.exact) {
       read.sum.Add(number->significand, number->exponent);
       read.sumOfSquares.AddProduct(number->significand, number->significand, 2 * number->exponent);
     }
-    start = end;
   }
-  if (read.values.empty()) return VarianceFailure{kEnterData, std::nullopt};
   return std::nullopt;
 }
 

@@ -47,10 +47,9 @@ struct VarianceFailure {
   friend bool operator==(const VarianceFailure&, const VarianceFailure&) = default;
 };
 
-// Reads the values from the data text and works out x￣, s² and s. The values are separated by
-// commas (ASCII or full-width), "、", blanks (space, tab, ideographic space) or line breaks, in
-// any number and mix, so a column pasted from a spreadsheet reads as it is. With more than ten
-// values the worked solution shows the first three terms of each list, "…" and the last one.
+// Reads the values from the data text, the pieces of the list as ListPieces finds them, and
+// works out x￣, s² and s. With more than ten values the worked solution shows the first three
+// terms of each list, "…" and the last one.
 Expected<VarianceSolution, VarianceFailure> ComputeVariance(std::u16string_view data);
 
 // The window's command: the data typed for the quantity "data", solved as above.
