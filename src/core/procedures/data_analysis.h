@@ -7,7 +7,7 @@
 
 #include "core/calculator.h"
 #include "core/exact_number.h"
-#include "data_analysis_exact.h"
+#include "core/procedures/data_analysis_exact.h"
 
 namespace qingyan {
 
