@@ -52,28 +52,25 @@ Operand Factor(const Operand& product, const Operand& otherFactor) {
   }
 }
 
-// The formulas above and their exact values with the inputs in the order read: swapped where
-// the second input read is the multiplicand, or the product.
-template <long constant, bool swapped>
-Operand ProductAsRead(const Operand& first, const Operand& second) {
-  return swapped ? Product<constant>(second, first) : Product<constant>(first, second);
+template <long constant>
+ExactValue ExactProductOf(std::u16string_view multiplicand, std::u16string_view multiplier) {
+  return ExactProduct(multiplicand, multiplier, constant);
 }
 
-template <long constant, bool swapped>
-Operand FactorAsRead(const Operand& first, const Operand& second) {
-  return swapped ? Factor<constant>(second, first) : Factor<constant>(first, second);
+template <long constant>
+ExactValue ExactFactor(std::u16string_view product, std::u16string_view otherFactor) {
+  return ExactQuotient(product, otherFactor, mpq_class(1, constant));
 }
 
-template <long constant, bool swapped>
-ExactValue ExactProductAsRead(std::u16string_view first, std::u16string_view second) {
-  return swapped ? ExactProduct(second, first, constant) : ExactProduct(first, second, constant);
+// A formula with its inputs read in the other order.
+template <Formula formula>
+Operand Swapped(const Operand& first, const Operand& second) {
+  return formula(second, first);
 }
 
-template <long constant, bool swapped>
-ExactValue ExactFactorAsRead(std::u16string_view first, std::u16string_view second) {
-  const mpq_class perConstant(1, constant);
-  return swapped ? ExactQuotient(second, first, perConstant)
-                 : ExactQuotient(first, second, perConstant);
+template <ExactFormula exact>
+ExactValue SwappedExact(std::u16string_view first, std::u16string_view second) {
+  return exact(second, first);
 }
 
 }  // namespace proportional
@@ -88,18 +85,19 @@ constexpr std::array<SolveOperation, 3> ProportionalOperations(
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const ProportionalStep& step = steps[i];
     SolveOperation& operation = operations[i];
+    // Swapped where the second input read is the multiplicand, or the product.
     if (step.target == quantities.product) {
       const bool swapped = step.inputs[1] == quantities.multiplicand;
-      operation.formula = swapped ? proportional::ProductAsRead<constant, true>
-                                  : proportional::ProductAsRead<constant, false>;
-      operation.exact = swapped ? proportional::ExactProductAsRead<constant, true>
-                                : proportional::ExactProductAsRead<constant, false>;
+      constexpr Formula kProduct = proportional::Product<constant>;
+      constexpr ExactFormula kExact = proportional::ExactProductOf<constant>;
+      operation.formula = swapped ? proportional::Swapped<kProduct> : kProduct;
+      operation.exact = swapped ? proportional::SwappedExact<kExact> : kExact;
     } else {
       const bool swapped = step.inputs[1] == quantities.product;
-      operation.formula = swapped ? proportional::FactorAsRead<constant, true>
-                                  : proportional::FactorAsRead<constant, false>;
-      operation.exact = swapped ? proportional::ExactFactorAsRead<constant, true>
-                                : proportional::ExactFactorAsRead<constant, false>;
+      constexpr Formula kFactor = proportional::Factor<constant>;
+      constexpr ExactFormula kExact = proportional::ExactFactor<constant>;
+      operation.formula = swapped ? proportional::Swapped<kFactor> : kFactor;
+      operation.exact = swapped ? proportional::SwappedExact<kExact> : kExact;
     }
     operation.target = step.target;
     operation.inputs = step.inputs;
