@@ -48,13 +48,14 @@ std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> 
   std::vector<BuiltButtonPlace> places;
   for (const CalculatorKind& kind : kinds) {
     if (kind.builtTitle.empty()) continue;
-    const auto grid = std::find_if(
+    const auto found = std::find_if(
         std::begin(kGrids), std::end(kGrids),
         [&kind](const ButtonGrid& candidate) { return candidate.subject == kind.subject; });
-    const int cell = filled[static_cast<std::size_t>(grid - std::begin(kGrids))]++;
+    const ButtonGrid& grid = *found;
+    const int cell = filled[static_cast<std::size_t>(found - std::begin(kGrids))]++;
     const auto column = static_cast<std::size_t>(cell % 4);
-    places.push_back({&kind, QRect(grid->left[column], grid->top + cell / 4 * grid->pitch,
-                                   grid->width[column], grid->height)});
+    places.push_back({&kind, QRect(grid.left[column], grid.top + cell / 4 * grid.pitch,
+                                   grid.width[column], grid.height)});
   }
   return places;
 }

@@ -34,25 +34,27 @@ QString TextOf(QWidget* window, const char* box) {
   return Child<QLineEdit>(window, box)->text();
 }
 
-// Lays out a form of these controls, each "<class> <name>": edit, area (multi-line), button or
-// label.
+// A control of the class named, on the form: edit, area (multi-line), button or label.
+QWidget* NewControl(const QString& type, QWidget& form) {
+  if (type == QLatin1String("edit")) return new QLineEdit(&form);
+  if (type == QLatin1String("area")) return new QPlainTextEdit(&form);
+  if (type == QLatin1String("button")) return new QPushButton(&form);
+  if (type == QLatin1String("label")) return new QLabel(&form);
+  qFatal("no control class %s", qPrintable(type));
+}
+
+// Lays out a form of these controls, each "<class> <name>".
 void SetUpControls(QWidget& form, const QStringList& controls) {
   for (const QString& control : controls) {
-    const QString type = control.section(u' ', 0, 0);
-    QWidget* widget = nullptr;
-    if (type == QLatin1String("edit")) widget = new QLineEdit(&form);
-    if (type == QLatin1String("area")) widget = new QPlainTextEdit(&form);
-    if (type == QLatin1String("button")) widget = new QPushButton(&form);
-    if (type == QLatin1String("label")) widget = new QLabel(&form);
-    if (widget == nullptr) qFatal("no control class %s", qPrintable(type));
-    widget->setObjectName(control.section(u' ', 1, 1));
+    NewControl(control.section(u' ', 0, 0), form)->setObjectName(control.section(u' ', 1, 1));
   }
 }
 
 // The controls of the fixture kind, two of them misnamed.
-const QStringList kMisnamedControls{"edit weightEdit",        "edit masEdit",
-                                    "edit fieldStrengthEdit", "button computeBtn",
-                                    "button resetButton",     "area solutionText"};
+QStringList MisnamedControls() {
+  return {"edit weightEdit",   "edit masEdit",       "edit fieldStrengthEdit",
+          "button computeBtn", "button resetButton", "area solutionText"};
+}
 
 }  // namespace
 
@@ -232,7 +234,7 @@ class BuiltWindowTest : public QObject {
                                               "button resetButton",     "area solutionText"}
                                << QStringList{};
     QTest::newRow("box and button misnamed")
-        << kMisnamedControls << QStringList{"massEdit", "computeButton"};
+        << MisnamedControls() << QStringList{"massEdit", "computeButton"};
     QTest::newRow("labels under the names")
         << QStringList{"edit weightEdit",     "label massEdit",     "edit fieldStrengthEdit",
                        "label computeButton", "button resetButton", "label solutionText"}
@@ -274,7 +276,7 @@ class BuiltWindowTest : public QObject {
     TestDesktop test;
     test.windows.Add(QStringLiteral("weighing"), [&test] {
       return CalculatorWindow::Open(test.desktop, Weighing(),
-                                    [](QWidget& form) { SetUpControls(form, kMisnamedControls); });
+                                    [](QWidget& form) { SetUpControls(form, MisnamedControls()); });
     });
     qingyan::RegisterCalculators(test.desktop, {&TwoCommands(), 1});
     qingyan::RegisterCalculators(test.desktop, {&Formless(), 1});

@@ -26,6 +26,11 @@ std::vector<CalculatorKind> CalculatorsAnd(std::vector<CalculatorKind> more) {
   return kinds;
 }
 
+// The window's title while it is shown; empty for none or a hidden one.
+QString TitleIfShown(const QWidget* window) {
+  return window != nullptr && window->isVisible() ? window->windowTitle() : QString();
+}
+
 }  // namespace
 
 class MainMenuTest : public QObject {
@@ -245,9 +250,7 @@ class MainMenuTest : public QObject {
                           "workPowerButton", "weighingButton", "hideMenuCheck"}));
 
     Click(&menu, "weighingButton");
-    QWidget* window = test.windows.Loaded("weighing");
-    QVERIFY(window != nullptr && window->isVisible());
-    QCOMPARE(window->windowTitle(), QStringLiteral("重力——青砚星盒"));
+    QCOMPARE(TitleIfShown(test.windows.Loaded("weighing")), QStringLiteral("重力——青砚星盒"));
   }
 
   // A window that cannot be built leaves the menu shown, even when it hides for a calculator.
