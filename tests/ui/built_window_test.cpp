@@ -121,7 +121,10 @@ class BuiltWindowTest : public QObject {
       font.setPointSize(points);
       QApplication::setFont(font);
       TestDesktop test;
-      sizes[points == 14] = Child(ShowWeighing(test), "form")->size();
+      QWidget* form = Child(ShowWeighing(test), "form");
+      sizes[points == 14] = form->size();
+      // the size its layout asks for, not grown a second time as a designed form is
+      QCOMPARE(form->size(), form->layout()->totalSizeHint());
     }
     QApplication::setFont(original);
     QVERIFY2(sizes[1].width() > sizes[0].width() && sizes[1].height() > sizes[0].height(),
