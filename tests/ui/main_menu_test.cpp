@@ -4,6 +4,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "calculators/calculators.h"
 #include "core/calculator.h"
@@ -19,9 +22,12 @@ using qingyan::ui::MessageAnswer;
 
 namespace {
 
-// The program's kinds and, after them, these.
-std::vector<CalculatorKind> CalculatorsAnd(std::vector<CalculatorKind> more) {
-  std::vector<CalculatorKind> kinds(qingyan::Calculators().begin(), qingyan::Calculators().end());
+// The program's kinds with a designed form and button and, after them, these.
+std::vector<CalculatorKind> DesignedAnd(std::vector<CalculatorKind> more) {
+  std::vector<CalculatorKind> kinds;
+  std::copy_if(qingyan::Calculators().begin(), qingyan::Calculators().end(),
+               std::back_inserter(kinds),
+               [](const CalculatorKind& kind) { return kind.builtTitle.empty(); });
   std::move(more.begin(), more.end(), std::back_inserter(kinds));
   return kinds;
 }
@@ -214,7 +220,6 @@ class MainMenuTest : public QObject {
     QCOMPARE(geometries, (QList<QRect>{QRect(136, 52, 105, 41), QRect(16, 60, 97, 41),
                                        QRect(256, 52, 129, 41), QRect(400, 52, 113, 41),
                                        QRect(8, 100, 113, 41), QRect(128, 60, 105, 41)}));
-    QVERIFY(qingyan::PlaceBuiltButtons(qingyan::Calculators()).empty());
   }
 
   // The menu makes the buttons of built kinds where they are placed, captioned with their
@@ -222,8 +227,8 @@ class MainMenuTest : public QObject {
   // were, and each button opens its window.
   void menuMakesTheButtonsOfBuiltKinds() {
     const std::vector<CalculatorKind> kinds =
-        CalculatorsAnd({BuiltKind("weighing", u"重力", Subject::kPhysics),
-                        BuiltKind("counting", u"计数", Subject::kMath)});
+        DesignedAnd({BuiltKind("weighing", u"重力", Subject::kPhysics),
+                     BuiltKind("counting", u"计数", Subject::kMath)});
     TestDesktop test;
     qingyan::RegisterCalculators(test.desktop, {&kinds[kinds.size() - 2], 2});
     qingyan::MainMenu menu(test.desktop, kinds);
@@ -255,7 +260,7 @@ class MainMenuTest : public QObject {
 
   // A window that cannot be built leaves the menu shown, even when it hides for a calculator.
   void menuStaysWhenAWindowCannotBeBuilt() {
-    const std::vector<CalculatorKind> kinds = CalculatorsAnd({TwoCommands()});
+    const std::vector<CalculatorKind> kinds = DesignedAnd({TwoCommands()});
     TestDesktop test;
     qingyan::RegisterCalculators(test.desktop, {&kinds.back(), 1});
     qingyan::MainMenu menu(test.desktop, kinds);
@@ -273,7 +278,7 @@ class MainMenuTest : public QObject {
   // A kind with neither a designed button nor a title to make one: the menu names the button it
   // lacks and works for the others.
   void menuNamesAMissingButton() {
-    const std::vector<CalculatorKind> kinds = CalculatorsAnd({Formless()});
+    const std::vector<CalculatorKind> kinds = DesignedAnd({Formless()});
     TestDesktop test;
     qingyan::MainMenu menu(test.desktop, kinds);
     QCOMPARE(test.messages.asked.size(), 1u);
