@@ -6,7 +6,7 @@
 
 namespace qingyan {
 
-// Lays out the window of the calculator with that id from its Designer form; null when the
+// Lays out the window of the calculator with that id from its Designer form; empty when the
 // calculator has no form.
 ui::FormSetup CalculatorFormSetup(std::string_view id);
 

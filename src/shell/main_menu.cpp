@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <algorithm>
+#include <array>
 
 #include "core/calculator.h"
 #include "generated/version.h"
@@ -9,14 +11,60 @@
 #include "shell/launches.h"
 #include "ui/font_scale.h"
 #include "ui/message_box.h"
+#include "ui/text.h"
 #include "ui/window_registry.h"
 #include "ui_main_menu.h"
 
 namespace qingyan {
+namespace {
 
-MainMenu::MainMenu(const ui::Desktop& desktop)
+QString IdOf(const CalculatorKind& kind) {
+  return QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+}
+
+// The cells of a page that its calculator buttons stand in, four to a row, as designed.
+struct ButtonGrid {
+  Subject subject;
+  std::array<int, 4> left;
+  std::array<int, 4> width;
+  int top;
+  int pitch;  // from the top of one row to the next
+  int height;
+  int designedCells;  // the designed buttons fill the first cells, row by row
+};
+
+// On the physics page the designed second row holds only 功的计算, in the first column.
+constexpr ButtonGrid kGrids[] = {
+    {Subject::kMath, {16, 128, 248, 360}, {97, 105, 89, 105}, 12, 48, 41, 4},
+    {Subject::kPhysics, {8, 136, 256, 400}, {113, 105, 129, 113}, 4, 48, 41, 5},
+};
+
+}  // namespace
+
+std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> kinds) {
+  std::array<int, std::size(kGrids)> filled{};
+  std::transform(std::begin(kGrids), std::end(kGrids), filled.begin(),
+                 [](const ButtonGrid& grid) { return grid.designedCells; });
+  std::vector<BuiltButtonPlace> places;
+  for (const CalculatorKind& kind : kinds) {
+    if (kind.builtTitle.empty()) continue;
+    const auto found = std::find_if(
+        std::begin(kGrids), std::end(kGrids),
+        [&kind](const ButtonGrid& candidate) { return candidate.subject == kind.subject; });
+    const ButtonGrid& grid = *found;
+    const int cell = filled[static_cast<std::size_t>(found - std::begin(kGrids))]++;
+    const auto column = static_cast<std::size_t>(cell % 4);
+    places.push_back({&kind, QRect(grid.left[column], grid.top + cell / 4 * grid.pitch,
+                                   grid.width[column], grid.height)});
+  }
+  return places;
+}
+
+MainMenu::MainMenu(const ui::Desktop& desktop, std::span<const CalculatorKind> kinds)
     : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
   form_->setupUi(this);
+  // Before the scaling, which grows them with the designed ones.
+  AddBuiltButtons(kinds);
   ui::ScaleFormToFont(*this);
   // The version, drawn as a link, opens the About box.
   form_->versionButton->setText(QStringLiteral("当前版本：v%1.%2.%3")
@@ -24,11 +72,14 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
                                     .arg(version::kMinor)
                                     .arg(version::kRevision));
   connect(form_->versionButton, &QPushButton::clicked, this, &MainMenu::ShowAbout);
-  for (const CalculatorKind& kind : Calculators()) {
-    const QString calculator =
-        QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+  QStringList missing;
+  for (const CalculatorKind& kind : kinds) {
+    const QString calculator = IdOf(kind);
     auto* button = findChild<QPushButton*>(calculator + QLatin1String("Button"));
-    Q_ASSERT_X(button != nullptr, "MainMenu", kind.id.data());
+    if (button == nullptr) {
+      missing << calculator + QLatin1String("Button");
+      continue;
+    }
     connect(button, &QPushButton::clicked, this,
             [this, calculator] { OpenCalculator(calculator); });
   }
@@ -44,12 +95,38 @@ MainMenu::MainMenu(const ui::Desktop& desktop)
           [this] { StartUpdater(this->desktop(), this, QCoreApplication::applicationDirPath()); });
   connect(form_->answerKeyButton, &QPushButton::clicked, this,
           [this] { this->desktop().windows.ShowModal(QLatin1String(AnswerKeyWindow::kKind)); });
+  if (!missing.isEmpty()) {
+    ui::ShowError(desktop.messages, this,
+                  QStringLiteral("菜单缺少按钮：") + missing.join(QStringLiteral("、")));
+  }
 }
 
 MainMenu::~MainMenu() = default;
 
+void MainMenu::AddBuiltButtons(std::span<const CalculatorKind> kinds) {
+  // The last calculator button that the form's tab order visits.
+  QWidget* previous = nullptr;
+  for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    const QWidget* page = widget->parentWidget();
+    if (qobject_cast<QPushButton*>(widget) != nullptr &&
+        (page == form_->mathPage || page == form_->physicsPage)) {
+      previous = widget;
+    }
+  }
+  for (const BuiltButtonPlace& place : PlaceBuiltButtons(kinds)) {
+    auto* button = new QPushButton(
+        ui::ToQString(place.kind->builtTitle),
+        place.kind->subject == Subject::kMath ? form_->mathPage : form_->physicsPage);
+    button->setObjectName(IdOf(*place.kind) + QLatin1String("Button"));
+    button->setGeometry(place.geometry);
+    if (previous != nullptr) QWidget::setTabOrder(previous, button);
+    previous = button;
+  }
+}
+
 void MainMenu::OpenCalculator(const QString& kind) {
-  desktop().windows.Show(kind);
+  // A window that could not be built leaves the menu as it is.
+  if (desktop().windows.Show(kind) == nullptr) return;
   if (form_->hideMenuCheck->isChecked()) desktop().windows.Hide(QLatin1String(kKind));
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "core/calculator.h"
 #include "ui/registered_window.h"
 
 namespace Ui {
@@ -10,19 +14,36 @@ class MainMenu;
 
 namespace qingyan {
 
+// The button of a calculator built from its declaration, "<id>Button" captioned with its title,
+// on the page of its subject.
+struct BuiltButtonPlace {
+  const CalculatorKind* kind;
+  // In the design's pixels, before the menu grows with the font.
+  QRect geometry;
+};
+
+// Where the menu puts the buttons of the built kinds among these, in their order: each in the
+// next free cell of its page's grid, the one the designed buttons stand in (after them, row after
+// row, four to a row).
+std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> kinds);
+
 // The start-up window: calculators on two tab pages, the version (a link to the About box),
-// and the exit question.
+// and the exit question. A calculator's button is the form's "<id>Button", or one the menu makes
+// for a kind built from its declaration; where one is missing, an error box names it.
 class MainMenu final : public ui::RegisteredWindow {
  public:
   static constexpr char kKind[] = "menu";
 
-  explicit MainMenu(const ui::Desktop& desktop);
+  explicit MainMenu(const ui::Desktop& desktop,
+                    std::span<const CalculatorKind> kinds = Calculators());
   ~MainMenu() override;
 
  protected:
   bool Unload() override;
 
  private:
+  // Makes the buttons of the built kinds, after the designed ones in the tab order.
+  void AddBuiltButtons(std::span<const CalculatorKind> kinds);
   void OpenCalculator(const QString& kind);
   // 关于青砚星盒: the version, the licence and the Qt version in use.
   void ShowAbout();

@@ -1,7 +1,7 @@
 #include "ui/calculator_window.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,22 +34,36 @@ QString Name(std::string_view name, const char* suffix) {
          QLatin1String(suffix);
 }
 
+bool IsBox(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
+
 QString TextOf(const QWidget* box) {
   if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
   if (const auto* area = qobject_cast<const QPlainTextEdit*>(box)) return area->toPlainText();
   return {};
 }
 
-// The typed texts of a window's boxes, by quantity.
+void SetTextOf(QWidget* box, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) area->setPlainText(text);
+}
+
+// The typed texts of a window's boxes by quantity, read once as a command starts: the
+// calculator computes with what every box showed then, and never asks the widgets.
 class BoxTexts final : public InputTexts {
  public:
-  explicit BoxTexts(const QWidget& window) : window_(window) {}
+  explicit BoxTexts(const std::map<std::string, QWidget*, std::less<>>& boxes) {
+    for (const auto& [quantity, box] : boxes) texts_.emplace(quantity, ToU16String(TextOf(box)));
+  }
   [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
-    return ToU16String(TextOf(window_.findChild<QWidget*>(Name(quantity, "Edit"))));
+    const auto found = texts_.find(quantity);
+    return found == texts_.end() ? std::u16string() : found->second;
   }
 
  private:
-  const QWidget& window_;
+  std::map<std::string, std::u16string, std::less<>> texts_;
 };
 
 // setText leaves the cursor at the end, which scrolls a long value to its last digits: the box
@@ -61,19 +75,50 @@ void ShowFoundValue(QLineEdit& box, const QString& value) {
 }
 
 constexpr QLatin1String kSolutionBox("solutionText");
+constexpr QLatin1String kResetButton("resetButton");
 constexpr QLatin1String kPanelShownKey("calculators/panelShown");
 
 }  // namespace
 
+QStringList MissingBindings(const CalculatorKind& kind, const QWidget& form) {
+  QStringList missing;
+  for (const BoxDeclaration& box : kind.boxes) {
+    const QString name = Name(box.quantity, "Edit");
+    if (!IsBox(form.findChild<QWidget*>(name))) missing << name;
+  }
+  for (const std::string_view command : kind.commands) {
+    const QString name = Name(command, "Button");
+    if (form.findChild<QPushButton*>(name) == nullptr) missing << name;
+  }
+  if (form.findChild<QPushButton*>(kResetButton) == nullptr) missing << kResetButton;
+  if (form.findChild<QPlainTextEdit*>(kSolutionBox) == nullptr) missing << kSolutionBox;
+  return missing;
+}
+
+CalculatorWindow* CalculatorWindow::Open(const Desktop& desktop, const CalculatorKind& kind,
+                                         const FormSetup& setUpForm) {
+  auto window = std::make_unique<CalculatorWindow>(desktop, kind, setUpForm);
+  const QStringList missing = MissingBindings(kind, *window->form_);
+  if (missing.isEmpty()) return window.release();
+  ShowError(desktop.messages, QApplication::activeWindow(),
+            QStringLiteral("窗口缺少控件，无法打开：") + missing.join(QStringLiteral("、")));
+  return nullptr;
+}
+
 CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind,
-                                   FormSetup setUpForm)
+                                   const FormSetup& setUpForm)
     : RegisteredWindow(desktop),
       calculator_(kind.create()),
       kind_(kind),
       form_(new QWidget(this)),
       figure_(calculator_->InitialFigure()) {
-  setUpForm(*form_);
+  if (setUpForm) setUpForm(*form_);
   ScaleFormToFont(*form_);
+  for (const BoxDeclaration& declared : kind.boxes) {
+    auto* box = form_->findChild<QWidget*>(Name(declared.quantity, "Edit"));
+    if (IsBox(box)) boxes_.emplace(declared.quantity, box);
+  }
+  solution_ = form_->findChild<QPlainTextEdit*>(kSolutionBox);
   new InputLengthGuard(desktop.messages, *form_);
   new BulkPasteHandler(*form_);
   // A found value's tooltip goes with it, whether the student types or 复位 empties the box.
@@ -115,13 +160,21 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   SetPanelShown(shown);
 
   for (const std::string_view command : kind.commands) {
-    auto* button = findChild<QPushButton*>(Name(command, "Button"));
-    Q_ASSERT_X(button != nullptr, "CalculatorWindow", command.data());
-    connect(button, &QPushButton::clicked, this,
-            [this, command] { Guarded([this, command] { RunCommand(command); }); });
+    if (auto* button = form_->findChild<QPushButton*>(Name(command, "Button"))) {
+      connect(button, &QPushButton::clicked, this,
+              [this, command] { Guarded([this, command] { RunCommand(command); }); });
+    }
   }
-  connect(findChild<QPushButton*>(QStringLiteral("resetButton")), &QPushButton::clicked, this,
-          [this] { Guarded([this] { Reset(); }); });
+  if (auto* reset = form_->findChild<QPushButton*>(kResetButton)) {
+    connect(reset, &QPushButton::clicked, this, [this] { Guarded([this] { Reset(); }); });
+  }
+  ShowPresets();
+}
+
+void CalculatorWindow::ShowPresets() {
+  for (const BoxDeclaration& declared : kind_.boxes) {
+    if (!declared.preset.empty()) SetTextOf(BoxOf(declared.quantity), ToQString(declared.preset));
+  }
 }
 
 void CalculatorWindow::SetPanelShown(bool shown) {
@@ -153,7 +206,7 @@ SolutionSheet CalculatorWindow::Sheet() const {
           exact,
           notes,
           figure_,
-          findChild<QPlainTextEdit*>(kSolutionBox)->toPlainText()};
+          solution_ != nullptr ? solution_->toPlainText() : QString()};
 }
 
 void CalculatorWindow::CopySheet() {
@@ -177,7 +230,7 @@ void CalculatorWindow::Guarded(const std::function<void()>& action) {
 
 void CalculatorWindow::RunCommand(std::string_view command) {
   const BusyCursor busy(BulkPasteHandler::HoldsBulkData(*form_));  // a second for a million values
-  const Outcome outcome = calculator_->Run(command, BoxTexts(*this));
+  const Outcome outcome = calculator_->Run(command, BoxTexts(boxes_));
   if (outcome) {
     Present(*outcome);
   } else {
@@ -201,24 +254,24 @@ void CalculatorWindow::Present(const Solution& solution) {
   if (!solution.problem.empty()) problem_ = solution.problem;
   if (solution.figure) figure_ = *solution.figure;
   ShowInPanel();
-  if (!solution.found.empty()) {
-    ShowFoundValue(*qobject_cast<QLineEdit*>(BoxOf(solution.found)), ToQString(solution.valueText));
+  if (auto* box = qobject_cast<QLineEdit*>(BoxOf(solution.found))) {
+    ShowFoundValue(*box, ToQString(solution.valueText));
   }
-  auto* output = findChild<QPlainTextEdit*>(kSolutionBox);
+  if (solution_ == nullptr) return;
   if (!solution.appends) {
-    output->setPlainText(ToQString(solution.OutputText()));
+    solution_->setPlainText(ToQString(solution.OutputText()));
     return;
   }
-  QTextCursor end(output->document());
+  QTextCursor end(solution_->document());
   end.movePosition(QTextCursor::End);
   end.insertText(ToQString(solution.OutputText()));
-  output->setTextCursor(end);  // keeps the newest lines in view
+  solution_->setTextCursor(end);  // keeps the newest lines in view
 }
 
 void CalculatorWindow::Refuse(const Failure& failure) {
   ShowError(desktop().messages, this, ToQString(failure.prompt));
-  if (failure.culprit.empty()) return;
   QWidget* box = BoxOf(failure.culprit);
+  if (box == nullptr) return;
   box->setFocus(Qt::OtherFocusReason);
   if (auto* line = qobject_cast<QLineEdit*>(box)) {
     line->selectAll();
@@ -240,12 +293,12 @@ void CalculatorWindow::Reset() {
   ShowInPanel();
   for (auto* line : form_->findChildren<QLineEdit*>()) line->clear();
   for (auto* area : form_->findChildren<QPlainTextEdit*>()) area->clear();
+  ShowPresets();
 }
 
 QWidget* CalculatorWindow::BoxOf(QuantityId quantity) const {
-  auto* box = findChild<QWidget*>(Name(quantity, "Edit"));
-  Q_ASSERT_X(box != nullptr, "CalculatorWindow", quantity.data());
-  return box;
+  const auto found = boxes_.find(quantity);
+  return found == boxes_.end() ? nullptr : found->second;
 }
 
 bool CalculatorWindow::Unload() {

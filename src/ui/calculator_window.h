@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/calculator.h"
 #include "ui/registered_window.h"
 
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -16,8 +20,14 @@ namespace qingyan::ui {
 class SidePanel;
 struct SolutionSheet;
 
-// Lays out a calculator window from its Designer form.
-using FormSetup = void (*)(QWidget& window);
+// Lays out a calculator window: from its Designer form, or from the kind's boxes.
+using FormSetup = std::function<void(QWidget& window)>;
+
+// The controls the window of the kind finds by name and the form lacks, in the order of the
+// kind: "<quantity>Edit" of every box (a line or multi-line box), "<command>Button" of every
+// command, "resetButton" (buttons), "solutionText" (a multi-line box). Empty when the form has
+// them all.
+QStringList MissingBindings(const CalculatorKind& kind, const QWidget& form);
 
 // A calculator window: each command's button runs the calculator over the texts of the
 // window's boxes, and the window shows what comes back, a solution or an error box. It is the
@@ -30,7 +40,13 @@ using FormSetup = void (*)(QWidget& window);
 // remembered across runs.
 class CalculatorWindow : public RegisteredWindow {
  public:
-  CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind, FormSetup setUpForm);
+  // A window whose form lacks a control of the kind (MissingBindings) works without it; Open
+  // is the way to a checked one.
+  CalculatorWindow(const Desktop& desktop, const CalculatorKind& kind, const FormSetup& setUpForm);
+
+  // The window of the kind, or none: when its form lacks controls, the error box names them.
+  static CalculatorWindow* Open(const Desktop& desktop, const CalculatorKind& kind,
+                                const FormSetup& setUpForm);
 
  protected:
   bool Unload() override;
@@ -43,6 +59,8 @@ class CalculatorWindow : public RegisteredWindow {
   void Present(const Solution& solution);
   void Refuse(const Failure& failure);
   void Reset();
+  // Writes each box's preset, as the window opens and 复位 restores it.
+  void ShowPresets();
   void SetPanelShown(bool shown);
   void ShowInPanel();
   void CopySheet();
@@ -50,12 +68,16 @@ class CalculatorWindow : public RegisteredWindow {
   [[nodiscard]] SolutionSheet Sheet() const;
   // Runs the action; no exception leaves it: an unexpected one is reported in the error box.
   void Guarded(const std::function<void()>& action);
+  // The box of a quantity of the kind; null for any other quantity.
   [[nodiscard]] QWidget* BoxOf(QuantityId quantity) const;
   [[nodiscard]] QPushButton* ButtonPressedBy(const QKeyEvent& event) const;
 
   std::unique_ptr<Calculator> calculator_;
   const CalculatorKind& kind_;
   QWidget* form_;
+  // The kind's boxes and output as the form has them, found once.
+  std::map<std::string, QWidget*, std::less<>> boxes_;
+  QPlainTextEdit* solution_ = nullptr;
   QToolButton* panelToggle_ = nullptr;
   SidePanel* panel_ = nullptr;
   // What the panel shows, kept while it is hidden or not yet built.

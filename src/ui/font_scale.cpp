@@ -62,6 +62,8 @@ double FontScale(const QWidget& widget) {
 }
 
 void ScaleFormToFont(QWidget& form) {
+  // A form laid out by a layout has its controls sized to the font already.
+  if (form.layout() != nullptr) return;
   const double scale = FontScale(form);
   if (scale == 1.0) return;
   for (QWidget* control : form.findChildren<QWidget*>()) {

@@ -8,7 +8,7 @@ namespace qingyan::ui {
 // of the original screens. With a larger font in use, every control of the form is moved and
 // sized by the ratio of the two, and so are the pixel lengths of its controls' style sheets, so
 // that no caption is cut and the proportions stay; with 9 points or less the form stays
-// exactly as designed.
+// exactly as designed. A form laid out by a layout follows the font by itself and stays as it is.
 void ScaleFormToFont(QWidget& form);
 
 // The ratio ScaleFormToFont applies for the widget's font, at least 1: how much wider and

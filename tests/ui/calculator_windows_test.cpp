@@ -83,6 +83,32 @@ QString Joined(int count, const QString& value, QChar separator) {
   return QStringList(count, value).join(separator);
 }
 
+// The boxes of the kind that hold a preset, by name, with their presets.
+QList<QPair<QString, QString>> Presets(const QString& kind) {
+  QList<QPair<QString, QString>> presets;
+  for (const qingyan::BoxDeclaration& box : qingyan::FindCalculator(kind.toStdString())->boxes) {
+    if (box.preset.empty()) continue;
+    presets.append(
+        {QString::fromLatin1(box.quantity.data(), static_cast<qsizetype>(box.quantity.size())) +
+             QStringLiteral("Edit"),
+         QString::fromStdU16String(box.preset)});
+  }
+  return presets;
+}
+
+// The boxes hold their presets, and no other box holds any text.
+void ExpectOnlyPresets(QWidget* window, const QString& kind) {
+  QStringList withPresets;
+  for (const auto& [box, preset] : Presets(kind)) {
+    withPresets << box;
+    QCOMPARE(TextOf(window, box), preset);
+  }
+  QStringList filled = FilledBoxes(window);
+  filled.sort();
+  withPresets.sort();
+  QCOMPARE(filled, withPresets);
+}
+
 }  // namespace
 
 class CalculatorWindowsTest : public QObject {
@@ -521,7 +547,8 @@ class CalculatorWindowsTest : public QObject {
     }
   }
 
-  // A number in every box and every command pressed, then 复位: every box is empty again.
+  // A number in every box and every command pressed, then 复位: every box is empty again, but
+  // for those with a preset, which hold it again.
   void resetEmptiesEveryBox_data() { everyCalculator_data(); }
   void resetEmptiesEveryBox() {
     QFETCH(QString, kind);
@@ -535,7 +562,7 @@ class CalculatorWindowsTest : public QObject {
     }
     QVERIFY(!FilledBoxes(window).isEmpty());
     Click(window, "resetButton");
-    QCOMPARE(FilledBoxes(window), QStringList());
+    ExpectOnlyPresets(window, kind);
   }
 
   void reopeningAfterCloseStartsEmpty_data() { everyCalculator_data(); }
@@ -547,7 +574,7 @@ class CalculatorWindowsTest : public QObject {
     Type(window, qPrintable(boxes.front()->objectName()), QStringLiteral("7"));
     window->close();
     QTRY_VERIFY(test.windows.Loaded(kind) == nullptr);
-    QCOMPARE(FilledBoxes(test.windows.Show(kind)), QStringList());
+    ExpectOnlyPresets(test.windows.Show(kind), kind);
   }
 
   void eachMotionRowWritesTheSharedOutput() {

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "calculators/calculators.h"
+#include "fixture_kinds.h"
 #include "test_desktop.h"
 #include "ui/application.h"
 #include "ui/font_scale.h"
@@ -71,6 +73,8 @@ class FontSizeTest : public QObject {
         if (kind.contains(QLatin1String("answer"), Qt::CaseInsensitive)) continue;
         QTest::addRow("%s at %d pt", qPrintable(kind), points) << points << kind;
       }
+      // a window built from its boxes
+      QTest::addRow("weighing at %d pt", points) << points << QStringLiteral("weighing");
     }
   }
 
@@ -82,6 +86,7 @@ class FontSizeTest : public QObject {
     font.setPointSize(points);
     QApplication::setFont(font);
     TestDesktop test;
+    qingyan::RegisterCalculators(test.desktop, {&Weighing(), 1});
     QWidget* window = test.windows.Show(kind);
     const QStringList cut = CutCaptions(window);
     QApplication::setFont(original);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/calculator.h"
 #include "shell/launches.h"
 #include "test_desktop.h"
 
@@ -165,6 +166,20 @@ class LaunchesTest : public QObject {
     QCOMPARE(QFileInfo(folders.last()).canonicalFilePath(),
              QFileInfo(QStringLiteral(SOURCE_DATA_DIR)).canonicalFilePath());
     QVERIFY(QFile::exists(folders.last() + QStringLiteral("/help.html")));
+  }
+
+  // The page's table of the windows has one row for every calculator, anchored by its id.
+  void helpHasARowForEveryCalculator() {
+    const QString page =
+        QString::fromUtf8(ReadFile(QStringLiteral(SOURCE_DATA_DIR) + QStringLiteral("/help.html")));
+    QVERIFY(page.contains(QStringLiteral("<h2>各个计算窗口</h2>")));
+    QStringList withoutOneRow;
+    for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
+      const QString id =
+          QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+      if (page.count(QStringLiteral("<tr id=\"%1\">").arg(id)) != 1) withoutOneRow << id;
+    }
+    QCOMPARE(withoutOneRow, QStringList());
   }
 
   void updaterIsStartedByItsPathInTheProgramDirectory_data() { AddAwkwardFolders(); }

@@ -4,13 +4,40 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
+#include "calculators/calculators.h"
 #include "core/calculator.h"
+#include "fixture_kinds.h"
+#include "shell/main_menu.h"
 #include "test_desktop.h"
 #include "ui/calculator_window.h"
 
 using namespace qingyan::testing;
+using qingyan::CalculatorKind;
+using qingyan::Subject;
 using qingyan::ui::MessageAnswer;
+
+namespace {
+
+// The program's kinds with a designed form and button and, after them, these.
+std::vector<CalculatorKind> DesignedAnd(std::vector<CalculatorKind> more) {
+  std::vector<CalculatorKind> kinds;
+  std::copy_if(qingyan::Calculators().begin(), qingyan::Calculators().end(),
+               std::back_inserter(kinds),
+               [](const CalculatorKind& kind) { return kind.builtTitle.empty(); });
+  std::move(more.begin(), more.end(), std::back_inserter(kinds));
+  return kinds;
+}
+
+// The window's title while it is shown; empty for none or a hidden one.
+QString TitleIfShown(const QWidget* window) {
+  return window != nullptr && window->isVisible() ? window->windowTitle() : QString();
+}
+
+}  // namespace
 
 class MainMenuTest : public QObject {
   Q_OBJECT
@@ -166,6 +193,100 @@ class MainMenuTest : public QObject {
     onPages.sort();
     calculators.sort();
     QCOMPARE(onPages, calculators);
+  }
+
+  // The buttons of kinds built from their declaration take the next free cells of their page's
+  // grid, after the designed buttons: on the physics page the rest of the second row, then a
+  // third; on the mathematics page a second row.
+  void builtButtonsTakeTheNextFreeCells() {
+    const std::vector<CalculatorKind> kinds{
+        BuiltKind("physicsOne", u"一", Subject::kPhysics),
+        BuiltKind("mathOne", u"二", Subject::kMath),
+        BuiltKind("physicsTwo", u"三", Subject::kPhysics),
+        Formless(),
+        BuiltKind("physicsThree", u"四", Subject::kPhysics),
+        BuiltKind("physicsFour", u"五", Subject::kPhysics),
+        BuiltKind("mathTwo", u"六", Subject::kMath),
+    };
+    QStringList ids;
+    QList<QRect> geometries;
+    for (const qingyan::BuiltButtonPlace& place : qingyan::PlaceBuiltButtons(kinds)) {
+      ids << QString::fromLatin1(place.kind->id.data(),
+                                 static_cast<qsizetype>(place.kind->id.size()));
+      geometries << place.geometry;
+    }
+    QCOMPARE(ids, (QStringList{"physicsOne", "mathOne", "physicsTwo", "physicsThree", "physicsFour",
+                               "mathTwo"}));
+    QCOMPARE(geometries, (QList<QRect>{QRect(136, 52, 105, 41), QRect(16, 60, 97, 41),
+                                       QRect(256, 52, 129, 41), QRect(400, 52, 113, 41),
+                                       QRect(8, 100, 113, 41), QRect(128, 60, 105, 41)}));
+  }
+
+  // The menu makes the buttons of built kinds where they are placed, captioned with their
+  // titles, after the designed buttons in the tab order; the designed buttons stay where they
+  // were, and each button opens its window.
+  void menuMakesTheButtonsOfBuiltKinds() {
+    const std::vector<CalculatorKind> kinds =
+        DesignedAnd({BuiltKind("weighing", u"重力", Subject::kPhysics),
+                     BuiltKind("counting", u"计数", Subject::kMath)});
+    TestDesktop test;
+    qingyan::RegisterCalculators(test.desktop, {&kinds[kinds.size() - 2], 2});
+    qingyan::MainMenu menu(test.desktop, kinds);
+    menu.show();
+    QVERIFY(test.messages.asked.empty());
+    auto* weighing = Child<QPushButton>(&menu, "weighingButton");
+    QCOMPARE(weighing->text(), QStringLiteral("重力"));
+    QCOMPARE(weighing->parentWidget()->objectName(), QStringLiteral("physicsPage"));
+    QCOMPARE(weighing->geometry(), QRect(136, 52, 105, 41));
+    auto* counting = Child<QPushButton>(&menu, "countingButton");
+    QCOMPARE(counting->text(), QStringLiteral("计数"));
+    QCOMPARE(counting->parentWidget()->objectName(), QStringLiteral("mathPage"));
+    QCOMPARE(counting->geometry(), QRect(16, 60, 97, 41));
+    QCOMPARE(Child(&menu, "workPowerButton")->geometry(), QRect(8, 52, 113, 41));
+    QCOMPARE(Child(&menu, "varianceButton")->geometry(), QRect(360, 12, 105, 41));
+
+    auto* tabs = Child<QTabWidget>(&menu, "subjectTabs");
+    QCOMPARE(TabOrder(&menu).mid(2, 6),
+             (QStringList{"quadraticButton", "pythagoreanButton", "dataAnalysisButton",
+                          "varianceButton", "countingButton", "hideMenuCheck"}));
+    tabs->setCurrentWidget(Child(&menu, "physicsPage"));
+    QCOMPARE(TabOrder(&menu).mid(2, 7),
+             (QStringList{"densityButton", "motionButton", "buoyancyButton", "pressureButton",
+                          "workPowerButton", "weighingButton", "hideMenuCheck"}));
+
+    Click(&menu, "weighingButton");
+    QCOMPARE(TitleIfShown(test.windows.Loaded("weighing")), QStringLiteral("重力——青砚星盒"));
+  }
+
+  // A window that cannot be built leaves the menu shown, even when it hides for a calculator.
+  void menuStaysWhenAWindowCannotBeBuilt() {
+    const std::vector<CalculatorKind> kinds = DesignedAnd({TwoCommands()});
+    TestDesktop test;
+    qingyan::RegisterCalculators(test.desktop, {&kinds.back(), 1});
+    qingyan::MainMenu menu(test.desktop, kinds);
+    menu.show();
+    Child<QCheckBox>(&menu, "hideMenuCheck")->setChecked(true);
+    Child<QTabWidget>(&menu, "subjectTabs")->setCurrentWidget(Child(&menu, "physicsPage"));
+    Click(&menu, "twoCommandsButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt,
+             QStringLiteral("窗口缺少控件，无法打开：computeWorkButton"));
+    QCOMPARE(test.windows.Loaded("twoCommands"), nullptr);
+    QVERIFY(menu.isVisible());
+  }
+
+  // A kind with neither a designed button nor a title to make one: the menu names the button it
+  // lacks and works for the others.
+  void menuNamesAMissingButton() {
+    const std::vector<CalculatorKind> kinds = DesignedAnd({Formless()});
+    TestDesktop test;
+    qingyan::MainMenu menu(test.desktop, kinds);
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("菜单缺少按钮：formlessButton"));
+    QCOMPARE(test.messages.asked[0].title, QStringLiteral("出错了！"));
+    menu.show();
+    Click(&menu, "quadraticButton");
+    QVERIFY(test.windows.Loaded("quadratic") != nullptr);
   }
 
   // The variance button, designed at 5400, 720 twips on the mathematics page.

@@ -1,0 +1,90 @@
+#include "ui/built_form.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/text.h"
+
+namespace qingyan::ui {
+namespace {
+
+QString Named(QuantityId quantity, const char* suffix) {
+  return QString::fromLatin1(quantity.data(), static_cast<qsizetype>(quantity.size())) +
+         QLatin1String(suffix);
+}
+
+QLabel* Label(const QString& text, const QString& name) {
+  auto* label = new QLabel(text);
+  label->setObjectName(name);
+  return label;
+}
+
+// The solution box holds about as much as the designed windows' do: a line of 24 characters,
+// 12 lines, in the form's font.
+QSize SolutionSize(const QWidget& form) {
+  const QFontMetrics metrics(form.font());
+  return {metrics.horizontalAdvance(QStringLiteral("字")) * 24, metrics.lineSpacing() * 12};
+}
+
+}  // namespace
+
+void BuildForm(const CalculatorKind& kind, QWidget& form) {
+  form.setWindowTitle(ToQString(kind.builtTitle) + QStringLiteral("——青砚星盒"));
+  auto* layout = new QVBoxLayout(&form);
+  // Flush with the window's edges, as the designed frames and solution boxes are.
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* group = new QGroupBox(QStringLiteral("输入"), &form);
+  group->setObjectName(QStringLiteral("inputGroup"));
+  auto* rows = new QGridLayout(group);
+  QList<QWidget*> tabOrder;
+  int row = 0;
+  for (const BoxDeclaration& declared : kind.boxes) {
+    auto* box = new QLineEdit;
+    box->setObjectName(Named(declared.quantity, "Edit"));
+    box->setAccessibleName(ToQString(declared.name) + QStringLiteral("（") +
+                           ToQString(declared.unit) + QStringLiteral("）"));
+    QLabel* heading = Label(ToQString(declared.name) + u' ' + ToQString(declared.symbol),
+                            Named(declared.quantity, "Label"));
+    heading->setBuddy(box);
+    rows->addWidget(heading, row, 0);
+    rows->addWidget(box, row, 1);
+    rows->addWidget(Label(ToQString(declared.unit), Named(declared.quantity, "UnitLabel")), row, 2);
+    tabOrder << box;
+    ++row;
+  }
+  auto* compute = new QPushButton(QStringLiteral("运算"));
+  compute->setObjectName(QStringLiteral("computeButton"));
+  rows->addWidget(compute, row, 0, 1, 3);
+  tabOrder << compute;
+  layout->addWidget(group);
+
+  auto* solution = new QPlainTextEdit(&form);
+  solution->setObjectName(QStringLiteral("solutionText"));
+  solution->setTabChangesFocus(true);
+  solution->setReadOnly(true);
+  solution->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  solution->setAccessibleName(QStringLiteral("解题过程"));
+  solution->setMinimumSize(SolutionSize(form));
+  layout->addWidget(solution);
+  tabOrder << solution;
+
+  auto* reset = new QPushButton(QStringLiteral("复位"), &form);
+  reset->setObjectName(QStringLiteral("resetButton"));
+  layout->addWidget(reset, 0, Qt::AlignRight);
+  tabOrder << reset;
+
+  for (qsizetype i = 1; i < tabOrder.size(); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  // Sized now, so that the side panel beside it takes its height.
+  layout->activate();
+}
+
+}  // namespace qingyan::ui

@@ -1,0 +1,298 @@
+// The window of a kind built from its declaration, and the check that every window's form has
+// the controls its kind names: a fixture kind 重力 G=mg with g preset, every real kind with its
+// real form, and fixture forms whose controls do not bind.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QTest>
+
+#include "calculators/calculators.h"
+#include "fixture_kinds.h"
+#include "test_desktop.h"
+#include "ui/calculator_window.h"
+
+using namespace qingyan::testing;
+using qingyan::CalculatorKind;
+using qingyan::ui::CalculatorWindow;
+using qingyan::ui::MissingBindings;
+
+namespace {
+
+QString IdOf(const CalculatorKind& kind) {
+  return QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+}
+
+// The fixture 重力 window, registered as the program registers its kinds, and shown.
+QWidget* ShowWeighing(TestDesktop& test) {
+  qingyan::RegisterCalculators(test.desktop, {&Weighing(), 1});
+  QWidget* window = test.windows.Show(QStringLiteral("weighing"));
+  if (window == nullptr) qFatal("the weighing window was not built");
+  return window;
+}
+
+QString TextOf(QWidget* window, const char* box) {
+  return Child<QLineEdit>(window, box)->text();
+}
+
+// A control of the class named, on the form: edit, area (multi-line), button or label.
+QWidget* NewControl(const QString& type, QWidget& form) {
+  if (type == QLatin1String("edit")) return new QLineEdit(&form);
+  if (type == QLatin1String("area")) return new QPlainTextEdit(&form);
+  if (type == QLatin1String("button")) return new QPushButton(&form);
+  if (type == QLatin1String("label")) return new QLabel(&form);
+  qFatal("no control class %s", qPrintable(type));
+}
+
+// Lays out a form of these controls, each "<class> <name>".
+void SetUpControls(QWidget& form, const QStringList& controls) {
+  for (const QString& control : controls) {
+    NewControl(control.section(u' ', 0, 0), form)->setObjectName(control.section(u' ', 1, 1));
+  }
+}
+
+// The controls of the fixture kind, two of them misnamed.
+QStringList MisnamedControls() {
+  return {"edit weightEdit",   "edit masEdit",       "edit fieldStrengthEdit",
+          "button computeBtn", "button resetButton", "area solutionText"};
+}
+
+}  // namespace
+
+class BuiltWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { FixtureAnswer() = Weigh; }
+
+  // Laid out from the boxes as the designed physics windows are: a frame 输入 with a row a box,
+  // 运算 in it; the solution under it and 复位 at the foot.
+  void layoutFollowsTheBoxes() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    QCOMPARE(window->windowTitle(), QStringLiteral("重力——青砚星盒"));
+    auto* group = Child<QGroupBox>(window, "inputGroup");
+    QCOMPARE(group->title(), QStringLiteral("输入"));
+    const QStringList boxes{"weightEdit", "massEdit", "fieldStrengthEdit"};
+    const QStringList headings{"重力 G", "质量 m", "系数 g"};
+    const QStringList units{"N", "kg", "N/kg"};
+    for (qsizetype row = 0; row < boxes.size(); ++row) {
+      const QString quantity = boxes[row].chopped(4);
+      auto* heading = Child<QLabel>(window, qPrintable(quantity + QStringLiteral("Label")));
+      QCOMPARE(heading->text(), headings[row]);
+      QCOMPARE(heading->buddy(), Child(window, qPrintable(boxes[row])));
+      QCOMPARE(Child<QLabel>(window, qPrintable(quantity + QStringLiteral("UnitLabel")))->text(),
+               units[row]);
+      QVERIFY(group->isAncestorOf(Child(window, qPrintable(boxes[row]))));
+      // each row below the one before
+      if (row > 0) {
+        QVERIFY(Child(window, qPrintable(boxes[row]))->y() >
+                Child(window, qPrintable(boxes[row - 1]))->y());
+      }
+    }
+    auto* compute = Child<QPushButton>(window, "computeButton");
+    QCOMPARE(compute->text(), QStringLiteral("运算"));
+    QVERIFY(group->isAncestorOf(compute));
+    auto* solution = Child<QPlainTextEdit>(window, "solutionText");
+    QVERIFY(solution->isReadOnly());
+    QVERIFY(!group->isAncestorOf(solution));
+    QVERIFY(solution->y() >= group->geometry().bottom());
+    auto* reset = Child<QPushButton>(window, "resetButton");
+    QCOMPARE(reset->text(), QStringLiteral("复位"));
+    QVERIFY(reset->y() >= solution->geometry().bottom());
+    QCOMPARE(TabOrder(window).mid(0, 7),
+             (QStringList{"weightEdit", "massEdit", "fieldStrengthEdit", "computeButton",
+                          "solutionText", "resetButton", "panelToggle"}));
+    QCOMPARE(
+        AccessibleNames(window, {"weightEdit", "massEdit", "fieldStrengthEdit", "solutionText"}),
+        (QStringList{"重力（N）", "质量（kg）", "系数（N/kg）", "解题过程"}));
+    // fixed to what its layouts give
+    QCOMPARE(Child(window, "form")->layout()->sizeConstraint(), QLayout::SetFixedSize);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(ControlsCut(window), QStringList());
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  // The layouts size the controls to the font, so the window grows with it.
+  void layoutGrowsWithTheFont() {
+    const QFont original = QApplication::font();
+    QSize sizes[2];
+    for (const int points : {9, 14}) {
+      QFont font = original;
+      font.setPointSize(points);
+      QApplication::setFont(font);
+      TestDesktop test;
+      QWidget* form = Child(ShowWeighing(test), "form");
+      sizes[points == 14] = form->size();
+      // the size its layout asks for, not grown a second time as a designed form is
+      QCOMPARE(form->size(), form->layout()->totalSizeHint());
+    }
+    QApplication::setFont(original);
+    QVERIFY2(sizes[1].width() > sizes[0].width() && sizes[1].height() > sizes[0].height(),
+             qPrintable(QStringLiteral("%1x%2 at 9 pt, %3x%4 at 14 pt")
+                            .arg(sizes[0].width())
+                            .arg(sizes[0].height())
+                            .arg(sizes[1].width())
+                            .arg(sizes[1].height())));
+  }
+
+  // g starts with its preset; 复位 restores it and empties every other box.
+  void presetShownAndRestoredByReset() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    QCOMPARE(FilledBoxes(window), QStringList{"fieldStrengthEdit"});
+    QCOMPARE(TextOf(window, "fieldStrengthEdit"), QStringLiteral("9.8"));
+    Type(window, "massEdit", "2");
+    Type(window, "fieldStrengthEdit", "10");
+    Click(window, "computeButton");
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("20"));
+    Click(window, "resetButton");
+    QCOMPARE(FilledBoxes(window), QStringList{"fieldStrengthEdit"});
+    QCOMPARE(TextOf(window, "fieldStrengthEdit"), QStringLiteral("9.8"));
+  }
+
+  // Enter in a box presses 运算: 2 kg at the preset 9.8 N/kg weigh 19.6 N.
+  void enterComputesWithThePreset() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    Type(window, "massEdit", "2");
+    QTest::keyClick(Child(window, "massEdit"), Qt::Key_Return);
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("19.6"));
+    QCOMPARE(Output(window, "solutionText"), QStringLiteral("∵G=mg\n∴G=19.6N"));
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("2"));
+  }
+
+  void refusalFocusesTheBoxAtFault() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请输入质量！"));
+    QCOMPARE(window->focusWidget(), Child(window, "massEdit"));
+    QCOMPARE(FilledBoxes(window), QStringList{"fieldStrengthEdit"});
+  }
+
+  // The calculator reads every box as it was when 运算 was pressed, from one reading: a box
+  // that changes while it computes does not change what it reads.
+  void calculatorReadsASnapshotOfEveryBox() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    Type(window, "weightEdit", "");
+    Type(window, "massEdit", "3");
+    QStringList read;
+    FixtureAnswer() = [&read, window](const qingyan::InputTexts& inputs) {
+      Child<QLineEdit>(window, "massEdit")->setText(QStringLiteral("999"));
+      for (const char* quantity : {"weight", "mass", "fieldStrength", "elsewhere"}) {
+        read << QString::fromStdU16String(inputs.Text(quantity));
+      }
+      return Weigh(inputs);
+    };
+    Click(window, "computeButton");
+    // a quantity without a box reads as blank
+    QCOMPARE(read, (QStringList{"", "3", "9.8", ""}));
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("29.4"));
+  }
+
+  // A found value or a culprit of a quantity without a box changes no box and crashes nothing.
+  void quantitiesWithoutABoxAreIgnored() {
+    TestDesktop test;
+    QWidget* window = ShowWeighing(test);
+    Type(window, "massEdit", "2");
+    FixtureAnswer() = [](const qingyan::InputTexts&) -> qingyan::Outcome {
+      qingyan::Solution solution;
+      solution.found = "elsewhere";
+      solution.valueText = u"5";
+      solution.lines = {u"∴x=5"};
+      return solution;
+    };
+    Click(window, "computeButton");
+    QCOMPARE(Output(window, "solutionText"), QStringLiteral("∴x=5"));
+    QCOMPARE(FilledBoxes(window), (QStringList{"massEdit", "fieldStrengthEdit", "solutionText"}));
+    FixtureAnswer() = [](const qingyan::InputTexts&) -> qingyan::Outcome {
+      return qingyan::Unexpected<qingyan::Failure>{{u"出错", "elsewhere"}};
+    };
+    Child(window, "massEdit")->setFocus();
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("出错"));
+    QCOMPARE(FilledBoxes(window), (QStringList{"massEdit", "fieldStrengthEdit", "solutionText"}));
+  }
+
+  // Every window of the program has the controls its kind names.
+  void everyFormHasItsControls() {
+    TestDesktop test;
+    for (const CalculatorKind& kind : qingyan::Calculators()) {
+      QWidget* window = test.windows.Show(IdOf(kind));
+      QVERIFY2(window != nullptr, kind.id.data());
+      QCOMPARE(MissingBindings(kind, *Child(window, "form")), QStringList());
+    }
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  void missingControlsAreNamed_data() {
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("all there") << QStringList{"edit weightEdit",        "edit massEdit",
+                                              "area fieldStrengthEdit", "button computeButton",
+                                              "button resetButton",     "area solutionText"}
+                               << QStringList{};
+    QTest::newRow("box and button misnamed")
+        << MisnamedControls() << QStringList{"massEdit", "computeButton"};
+    QTest::newRow("labels under the names")
+        << QStringList{"edit weightEdit",     "label massEdit",     "edit fieldStrengthEdit",
+                       "label computeButton", "button resetButton", "label solutionText"}
+        << QStringList{"massEdit", "computeButton", "solutionText"};
+    QTest::newRow("output a line box")
+        << QStringList{"edit weightEdit",      "edit massEdit",      "edit fieldStrengthEdit",
+                       "button computeButton", "button resetButton", "edit solutionText"}
+        << QStringList{"solutionText"};
+    QTest::newRow("empty form") << QStringList{}
+                                << QStringList{"weightEdit",    "massEdit",    "fieldStrengthEdit",
+                                               "computeButton", "resetButton", "solutionText"};
+  }
+  void missingControlsAreNamed() {
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, missing);
+    QWidget form;
+    SetUpControls(form, controls);
+    QCOMPARE(MissingBindings(Weighing(), form), missing);
+  }
+
+  // A window whose form lacks controls is not built: the error box names them, each time it is
+  // asked for.
+  void windowWithoutItsControlsIsNotBuilt_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("misnamed in its form")
+        << "weighing" << QStringLiteral("窗口缺少控件，无法打开：massEdit、computeButton");
+    QTest::newRow("a command the built form lacks")
+        << "twoCommands" << QStringLiteral("窗口缺少控件，无法打开：computeWorkButton");
+    QTest::newRow("neither form nor title")
+        << "formless"
+        << QStringLiteral(
+               "窗口缺少控件，无法打开：weightEdit、massEdit、fieldStrengthEdit、"
+               "computeButton、resetButton、solutionText");
+  }
+  void windowWithoutItsControlsIsNotBuilt() {
+    QFETCH(QString, kind);
+    QFETCH(QString, prompt);
+    TestDesktop test;
+    test.windows.Add(QStringLiteral("weighing"), [&test] {
+      return CalculatorWindow::Open(test.desktop, Weighing(),
+                                    [](QWidget& form) { SetUpControls(form, MisnamedControls()); });
+    });
+    qingyan::RegisterCalculators(test.desktop, {&TwoCommands(), 1});
+    qingyan::RegisterCalculators(test.desktop, {&Formless(), 1});
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      QCOMPARE(test.windows.Show(kind), nullptr);
+      QCOMPARE(test.windows.Loaded(kind), nullptr);
+      QCOMPARE(test.messages.asked.size(), static_cast<std::size_t>(attempt));
+      QCOMPARE(test.messages.asked.back().prompt, prompt);
+      QCOMPARE(test.messages.asked.back().title, QStringLiteral("出错了！"));
+      QCOMPARE(test.messages.asked.back().buttons, qingyan::ui::MessageButtons::kOk);
+    }
+  }
+};
+
+QTEST_MAIN(BuiltWindowTest)
+#include "built_window_test.moc"
