@@ -137,6 +137,12 @@ std::u16string ReciprocalOf(const Written& written) {
       {u"1/", written.negative || written.compound ? Grouped(written.text) : written.text});
 }
 
+// A factor of a product as written, and whether it is a compound unit not yet in parentheses.
+struct Piece {
+  std::u16string text;
+  bool grouping = false;
+};
+
 // The product's right side: symbols side by side ("ρgh", "p/(ρg)", "U²/R"), or values joined by
 // "×" ("5kg×9.8N/kg", "49N/(9.8N/kg)", "(6V)²/2Ω"). A negative value among others, and a value
 // with its unit squared, is put in parentheses; so is a denominator of several factors and a
@@ -147,10 +153,6 @@ std::u16string ProductText(const Solved& solved, const WriteQuantity& write, boo
   const std::int64_t b = solved.constant.denominator;
   const std::string magnitude = std::to_string(a).substr(a < 0 ? 1 : 0);
   const std::size_t count = solved.terms.size() + (magnitude != "1" ? 1 : 0) + (b != 1 ? 1 : 0);
-  struct Piece {
-    std::u16string text;
-    bool grouping;  // a compound unit, not yet in parentheses
-  };
   std::vector<Piece> over;
   std::vector<Piece> under;
   if (magnitude != "1") over.push_back({Widened(magnitude), false});
@@ -168,6 +170,7 @@ std::u16string ProductText(const Solved& solved, const WriteQuantity& write, boo
   }
   const auto texts = [](const std::vector<Piece>& pieces) {
     std::vector<std::u16string> result;
+    result.reserve(pieces.size());
     for (const Piece& piece : pieces) result.push_back(piece.text);
     return result;
   };
@@ -198,7 +201,7 @@ std::u16string SumText(const Solved& solved, const WriteQuantity& write) {
 // The right side of the solved formula, with symbols or with values.
 std::u16string Expression(const Solved& solved, const WriteQuantity& write, bool substituted) {
   if (solved.relation->kind == RelationKind::kSum) return SumText(solved, write);
-  const std::u16string product = ProductText(solved, write, substituted);
+  std::u16string product = ProductText(solved, write, substituted);
   if (solved.root != 2) return product;
   const bool single = !substituted && solved.terms.size() == 1 &&
                       solved.terms.front().exponent == 1 && solved.constant.numerator == 1 &&
@@ -546,7 +549,7 @@ std::optional<std::string> Malformation(const FormulaDeclaration& formula) {
         return "the exponent of " + id + " is not ±1 or ±2";
       }
     } else if (term.exponent != 1 || std::abs(term.sign) != 1) {
-      return "the term " + id + " is not ±" + id;
+      return "the term " + id + " has an exponent or a sign other than 1 or ±1";
     }
   }
   if (relation.kind == RelationKind::kProduct &&

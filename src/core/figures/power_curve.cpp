@@ -161,6 +161,7 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
   // The point with margin, and the curve over the view as far as it stays near the point.
   const int samples = unbounded ? kBranchSamples : kCurveSamples;
   std::vector<double> ys;
+  ys.reserve(static_cast<std::size_t>(samples));
   for (int i = 0; i < samples; ++i) {
     ys.push_back(Evaluate(law, xs.min + (xs.max - xs.min) * i / (samples - 1)));
   }
