@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "calculator.h"
+#include "formulas/formulas.h"
 #include "procedures/buoyancy.h"
 #include "procedures/data_analysis.h"
 #include "procedures/density.h"
@@ -98,6 +99,7 @@ std::vector<CalculatorKind> AllCalculators() {
                    Boxes({"data"}),
                    {},
                    Subject::kMath});
+  kinds.push_back(DeclaredKind<formulas::kGravity>());
   return kinds;
 }
 

@@ -159,6 +159,29 @@ Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity&
                              std::u16string_view slopeLabel, double slope,
                              std::optional<FigurePoint> solved, const ExactPointTexts& exact = {});
 
+// y against x as a formula links them with the other quantities held:
+//   y^root = coefficient·x^power + shift,
+// power 1, -1, 2 or -2; root 1, 2 (y the square root, not negative) or -1 (y the reciprocal).
+// A product's curve has no shift: y = k·xⁿ with n = power/root, a line through the origin
+// (n = 1), a hyperbola branch (-1), a parabola branch (2 or 1/2), or a curve (-2, -1/2). A sum's
+// is a straight line (root 1), or for a sum of reciprocals (1/R=1/R₁+1/R₂) a curve.
+struct PowerLaw {
+  int power = 1;
+  int root = 1;
+  double coefficient = 1;
+  double shift = 0;
+};
+
+// The curve of the law on the solved point's side of the origin, the point highlighted with
+// dashed guides to both axes and its values labelled (with the exact texts where the caller
+// gives them), and `held` ("g=9.8N/kg", what the other quantities are) written beside the curve.
+// Where the curve rises without bound the view reaches to three times the point's values.
+// Without a point, the empty axes shown before the first solve. An axis is titled "G/N", or
+// only by its letter where the quantity has no unit.
+Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
+                        const PowerLaw& law, std::optional<FigurePoint> solved,
+                        std::u16string_view held = {}, const ExactPointTexts& exact = {});
+
 // The right triangle ABC to scale with the right angle at C: legs ac and bc, hypotenuse ab.
 enum class TriangleSide { kAc, kBc, kAb };
 

@@ -212,21 +212,29 @@ std::u16string RandomText(FuzzedDataProvider& data) {
   }
 }
 
-// Whether the text is a unit as solutions write them: a letter, then letters, digits, ^ or /.
+// Whether the text is a unit as solutions write them: a letter (or Ω, ℃, %), then letters,
+// digits, ^ or /, or the superscripts, middle dots and parentheses of the units a declared
+// formula writes (m³, kW·h, J/(kg·℃)).
 bool IsUnit(std::u16string_view text) {
-  const auto isLetter = [](char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  constexpr std::u16string_view kUnitSigns = u"Ω℃%";
+  constexpr std::u16string_view kUnitMarks = u"²³·()";
+  const auto isLetter = [&](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+           kUnitSigns.find(c) != std::u16string_view::npos;
   };
   return !text.empty() && isLetter(text.front()) &&
          std::all_of(text.begin(), text.end(), [&](char16_t c) {
-           return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'^' || c == u'/';
+           return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'^' || c == u'/' ||
+                  kUnitMarks.find(c) != std::u16string_view::npos;
          });
 }
 
 // Whether the line ends by stating the value: its text, not the tail of a longer number, then
-// at most a unit. A unit may hold digits, so every place the value text occurs is tried.
+// at most a unit. A unit may hold digits, so every place the value text occurs is tried. The
+// textbook's answer sentence of a declared formula ends with a full stop: "答：重力为49N。".
 bool StatesValue(std::u16string_view line, std::u16string_view valueText) {
   constexpr std::u16string_view kNumberCharacters = u"0123456789.+-Ee";
+  if (line.starts_with(u"答：") && line.ends_with(u"。")) line.remove_suffix(1);
   for (std::size_t at = line.find(valueText); at != std::u16string_view::npos;
        at = line.find(valueText, at + 1)) {
     const bool wholeNumber =
