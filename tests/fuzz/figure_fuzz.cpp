@@ -136,7 +136,8 @@ void CheckFigure(const Figure& figure) {
   }
   Require(figure.curves.size() <= 2, "bounded curves");
   for (const FigureCurve& curve : figure.curves) {
-    Require(curve.points.size() >= 2 && curve.points.size() <= 200, "bounded curve points");
+    // A branch that rises without bound is sampled more densely: 484 points and its ends.
+    Require(curve.points.size() >= 2 && curve.points.size() <= 500, "bounded curve points");
     for (const FigurePoint p : curve.points) Require(InView(p, figure), "a curve lies in view");
   }
   Require(figure.segments.size() <= 10, "bounded segments");
@@ -240,11 +241,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       break;
     }
-    default:
+    default: {
       CheckFigure(EmptyTriangleFigure());
       CheckFigure(EmptyParabolaFigure());
       CheckFigure(ProportionalityFigure({u"t", u"s"}, {u"s", u"m"}, u"v", 0, std::nullopt));
+      // A declared formula's curve, with the laws its relations can give and any numbers.
+      constexpr int kPowers[] = {1, -1, 2, -2};
+      constexpr int kRoots[] = {1, 2, -1};
+      PowerLaw law;
+      law.power = kPowers[numbers.Byte() % std::size(kPowers)];
+      law.root = kRoots[numbers.Byte() % std::size(kRoots)];
+      law.coefficient = numbers.Next();
+      law.shift = numbers.Byte() % 2 == 0 ? 0 : numbers.Next();
+      std::optional<FigurePoint> point;
+      if (numbers.Byte() % 2 == 1) point = FigurePoint{numbers.Next(), numbers.Next()};
+      const std::u16string_view held = Text(numbers);
+      const ExactPointTexts exact{std::u16string(Text(numbers)), std::u16string(Text(numbers))};
+      CheckFigure(PowerCurveFigure({u"m", u"kg"}, {u"G", u"N"}, law, point, held, exact));
       break;
+    }
   }
   return 0;
 }

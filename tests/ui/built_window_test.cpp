@@ -162,6 +162,36 @@ class BuiltWindowTest : public QObject {
     QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("2"));
   }
 
+  // The program's own 重力, built from its declaration alone: 0.5 kg at g=10 N/kg weigh 5 N;
+  // 复位 brings back g=9.8, at which 49 N is the weight of 5 kg.
+  void gravityWindowWorksFromItsDeclaration() {
+    TestDesktop test;
+    qingyan::RegisterCalculators(test.desktop);
+    QWidget* window = test.windows.Show(QStringLiteral("gravity"));
+    QVERIFY(window != nullptr);
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("重力——青砚星盒"));
+    QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("9.8"));
+    Type(window, "massEdit", "0.5");
+    Type(window, "gravityRatioEdit", "10");
+    QTest::keyClick(Child(window, "massEdit"), Qt::Key_Return);
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("5"));
+    QCOMPARE(
+        Output(window, "solutionText"),
+        QStringLiteral("已知：m=0.5kg，g=10N/kg\n求：G\n解：G=mg=0.5kg×10N/kg=5N\n答：重力为5N。"));
+
+    Click(window, "resetButton");
+    QCOMPARE(FilledBoxes(window), QStringList{"gravityRatioEdit"});
+    QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("9.8"));
+    Type(window, "weightEdit", "49");
+    Click(window, "computeButton");
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("5"));
+    QCOMPARE(Output(window, "solutionText"),
+             QStringLiteral("已知：G=49N，g=9.8N/kg\n求：m\n解：由G=mg得m=G/g\n"
+                            "m=G/g=49N/(9.8N/kg)=5kg\n答：质量为5kg。"));
+  }
+
   void refusalFocusesTheBoxAtFault() {
     TestDesktop test;
     QWidget* window = ShowWeighing(test);
