@@ -77,6 +77,11 @@ if ((scale == 1)); then
   click "$pressure" 180 96          # 运算
   shot "$pressure" pressure
 
+  # 重力, built from its declaration: the mass typed, g as preset (the first box has the focus).
+  gravity=$(from_menu 188 108 '重力')
+  xdotool key Tab; xdotool type --delay 20 5; xdotool key Return
+  shot "$gravity" gravity
+
   work=$(from_menu 64 108 '功的计算')
   type_into "$work" 52 60 10        # 作用力
   type_into "$work" 156 60 5        # 距离
