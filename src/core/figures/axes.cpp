@@ -208,6 +208,28 @@ std::u16string AxisTitle(const AxisQuantity& quantity) {
   return Concat({quantity.letter, u"/", quantity.unit});
 }
 
+ExactPointTexts MarkSolvedPoint(Figure& figure, FigurePoint point, const ExactPointTexts& exact) {
+  figure.markers.push_back({point, true});
+  ExactPointTexts shown{FigureNumber(point.x, exact.x), FigureNumber(point.y, exact.y)};
+  if (point.x != 0) {
+    figure.segments.push_back({point, {point.x, 0}, Stroke::kDashed});
+    figure.labels.push_back({.anchor = {point.x, 0},
+                             .text = shown.x,
+                             .across = Across::kCentred,
+                             .along = point.y >= 0 ? Along::kBelow : Along::kAbove,
+                             .highlighted = true});
+  }
+  if (point.y != 0) {
+    figure.segments.push_back({point, {0, point.y}, Stroke::kDashed});
+    figure.labels.push_back({.anchor = {0, point.y},
+                             .text = shown.y,
+                             .across = point.x >= 0 ? Across::kLeftOf : Across::kRightOf,
+                             .along = Along::kCentred,
+                             .highlighted = true});
+  }
+  return shown;
+}
+
 Expected<TickScale, ScaleProblem> NiceTicks(double min, double max) {
   return TicksWithStepAtLeast(min, max, 0);
 }

@@ -58,4 +58,8 @@ std::u16string Coordinates(std::u16string_view x, std::u16string_view y);
 
 std::u16string AxisTitle(const AxisQuantity& quantity);
 
+// The solved point highlighted, with dashed guides to both axes and its values labelled at
+// their feet (the exact texts where known); the texts it labelled them with.
+ExactPointTexts MarkSolvedPoint(Figure& figure, FigurePoint point, const ExactPointTexts& exact);
+
 }  // namespace qingyan

@@ -190,25 +190,7 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
   figure.horizontal = AxisOver(xs, Title(horizontal), true);
   figure.vertical = AxisOver(*ysScale, Title(vertical), true);
   figure.curves = Pieces(law, xs, *ysScale, samples);
-  figure.markers.push_back({point, true});
-  const std::u16string x = FigureNumber(point.x, exact.x);
-  const std::u16string y = FigureNumber(point.y, exact.y);
-  if (point.x != 0) {
-    figure.segments.push_back({point, {point.x, 0}, Stroke::kDashed});
-    figure.labels.push_back({.anchor = {point.x, 0},
-                             .text = x,
-                             .across = Across::kCentred,
-                             .along = point.y >= 0 ? Along::kBelow : Along::kAbove,
-                             .highlighted = true});
-  }
-  if (point.y != 0) {
-    figure.segments.push_back({point, {0, point.y}, Stroke::kDashed});
-    figure.labels.push_back({.anchor = {0, point.y},
-                             .text = y,
-                             .across = point.x >= 0 ? Across::kLeftOf : Across::kRightOf,
-                             .along = Along::kCentred,
-                             .highlighted = true});
-  }
+  const auto [x, y] = MarkSolvedPoint(figure, point, exact);
   if (!held.empty() && !figure.curves.empty()) {
     // Beside the middle of the longest piece.
     const auto longest = std::max_element(figure.curves.begin(), figure.curves.end(),

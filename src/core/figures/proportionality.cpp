@@ -46,25 +46,7 @@ Figure ProportionalityFigure(const AxisQuantity& horizontal, const AxisQuantity&
   const FigurePoint end{std::clamp(reach * direction.x, xs.min, xs.max),
                         std::clamp(reach * direction.y, ys.min, ys.max)};
   figure.segments.push_back({{0, 0}, end, Stroke::kSolid});
-  figure.markers.push_back({point, true});
-  const std::u16string x = FigureNumber(point.x, exact.x);
-  const std::u16string y = FigureNumber(point.y, exact.y);
-  if (point.x != 0) {
-    figure.segments.push_back({point, {point.x, 0}, Stroke::kDashed});
-    figure.labels.push_back({.anchor = {point.x, 0},
-                             .text = x,
-                             .across = Across::kCentred,
-                             .along = point.y >= 0 ? Along::kBelow : Along::kAbove,
-                             .highlighted = true});
-  }
-  if (point.y != 0) {
-    figure.segments.push_back({point, {0, point.y}, Stroke::kDashed});
-    figure.labels.push_back({.anchor = {0, point.y},
-                             .text = y,
-                             .across = point.x >= 0 ? Across::kLeftOf : Across::kRightOf,
-                             .along = Along::kCentred,
-                             .highlighted = true});
-  }
+  const auto [x, y] = MarkSolvedPoint(figure, point, exact);
   if (!slopeLabel.empty()) {
     // Beside the middle of the line, on the side away from the origin's corner.
     figure.labels.push_back(
