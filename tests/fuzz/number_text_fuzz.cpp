@@ -298,9 +298,9 @@ class Draw {
   }
   // Digits with at most one point and at least one digit.
   std::string Decimal() {
-    std::string decimal = Digits(Below(4) == 0 ? 0 : 1, 6);
+    std::string decimal = Digits(0, 6);
     if (Below(2) == 1) decimal += "." + Digits(decimal.empty() ? 1 : 0, 6);
-    return decimal;
+    return decimal.empty() ? "0" : decimal;
   }
 
  private:
