@@ -28,8 +28,8 @@ enum class ExactError {
 // could never be shown, and the helpers count any answer computed from it as too long.
 inline constexpr std::size_t kMaxTypedDigits = 2000;
 
-// The exact value of the decimal the student typed (3.2E5, -0.125, "１２．５"), not of the
-// double nearest to it. Reads exactly the texts ParseNumber reads; there is no range limit.
+// The exact value of the number the student typed (3.2E5, -0.125, "１２．５", 1.0×10³, 3/4), not
+// of the double nearest to it. Reads exactly the texts ParseNumber reads; there is no range limit.
 Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed);
 
 // rational + coefficient·√radicand. When the coefficient is not 0 the radicand is greater

@@ -174,7 +174,7 @@ double CorrectlyRounded(const mpq_class& x) {
   return value;
 }
 
-std::u16string Widened(std::string_view ascii) {
+std::u16string Utf16(std::string_view ascii) {
   return {ascii.begin(), ascii.end()};
 }
 
@@ -218,8 +218,9 @@ void CheckFraction(std::u16string_view text, const std::vector<std::string_view>
 // The raised digits and signs as NormalisedText writes them, back as ASCII.
 std::string Lowered(std::string_view raised) {
   std::string ascii;
-  for (const char c : raised)
-    ascii.push_back(c == 'q' ? '+' : c == 'r' ? '-' : char('0' + (c - 'g')));
+  for (const char c : raised) {
+    ascii.push_back(c == 'q' ? '+' : c == 'r' ? '-' : static_cast<char>('0' + (c - 'g')));
+  }
   return ascii;
 }
 
@@ -229,7 +230,9 @@ void CheckPowerOfTen(std::u16string_view text, const std::vector<std::string_vie
                                                    : Lowered(parts[6]);
   const std::string plain =
       std::string(parts[0]) + (parts[2].empty() ? "1" : std::string(parts[2])) + "e" + exponent;
-  const auto exact = ExactFromText(Widened(plain));
+  // The plain number is too long to read exactly exactly where the typed one is, and then no
+  // exact value is compared.
+  const auto exact = ExactFromText(Utf16(plain));
   RequireReadsAs(text, ReferenceValue(plain), exact ? *exact : mpq_class(0));
 }
 
@@ -332,7 +335,7 @@ void CheckBuiltPowerOfTen(Draw& draw) {
   const std::string exponent = draw.Sign() + draw.Digits(1, 3);
   const bool wide = draw.Below(2) == 1;
   const auto write = [wide](std::string_view ascii) {
-    return wide ? FullWidth(ascii) : Widened(ascii);
+    return wide ? FullWidth(ascii) : Utf16(ascii);
   };
   std::u16string text = write(sign);
   if (!mantissa.empty()) {
@@ -372,7 +375,7 @@ void CheckBuiltFraction(Draw& draw) {
   const std::string numerator = draw.Decimal();
   const std::string denominator = draw.Decimal();
   const std::string fraction = sign + numerator + "/" + denominator;
-  const std::u16string text = draw.Below(2) == 1 ? FullWidth(fraction) : Widened(fraction);
+  const std::u16string text = draw.Below(2) == 1 ? FullWidth(fraction) : Utf16(fraction);
   const mpq_class divisor = DecimalRational(denominator);
   if (sgn(divisor) == 0) {
     RequireNoNumber(text);
