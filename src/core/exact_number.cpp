@@ -231,6 +231,93 @@ std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
   return FromAscii(text);
 }
 
+// The parts of a decimal NumberAscii gives.
+TypedNumber ReadDecimal(std::string_view text) {
+  const bool negative = text.front() == '-';
+  if (negative || text.front() == '+') text.remove_prefix(1);
+
+  const std::size_t exponentAt = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, exponentAt);
+  // Places among the mantissa's digits, the point left out.
+  long long digitCount = 0;
+  long long fractionDigits = 0;
+  long long firstNonZero = -1;
+  long long lastNonZero = -1;
+  bool afterPoint = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (c != '0') {
+      if (firstNonZero < 0) firstNonZero = digitCount;
+      lastNonZero = digitCount;
+    }
+    ++digitCount;
+    if (afterPoint) ++fractionDigits;
+  }
+  TypedNumber number;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number.nearest);
+  if (negative) number.nearest = -number.nearest;
+  if (firstNonZero < 0) {
+    number.exact = true;
+    return number;
+  }
+  const long long significantDigits = lastNonZero + 1 - firstNonZero;
+  const long long trailingZeros = digitCount - 1 - lastNonZero;
+  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
+  const long long exponent = exponentAt == std::string_view::npos
+                                 ? 0
+                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
+  number.exponent = exponent + trailingZeros - fractionDigits;
+  if (error == std::errc::result_out_of_range) {
+    // Too large for a double when the leading digit stands left of the point, else too small.
+    const double limit =
+        significantDigits + number.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    number.nearest = negative ? -limit : limit;
+  }
+  const long long numeratorDigits = significantDigits + std::max(number.exponent, 0LL);
+  const long long denominatorDigits = 1 + std::max(-number.exponent, 0LL);
+  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
+    return number;
+  }
+  std::string digits;
+  digits.reserve(static_cast<std::size_t>(significantDigits));
+  long long place = 0;
+  for (const char c : mantissa) {
+    if (c == '.') continue;
+    if (place >= firstNonZero && place <= lastNonZero) digits.push_back(c);
+    ++place;
+  }
+  number.significand.set_str(digits, 10);
+  if (negative) number.significand = -number.significand;
+  number.exact = true;
+  return number;
+}
+
+// The parts of a fraction NumberAscii gives, its slash at slash: the numerator's over the
+// denominator's, in lowest terms; nullopt for a zero denominator.
+std::optional<TypedNumber> ReadFraction(std::u16string_view typed, std::string_view fraction,
+                                        std::size_t slash) {
+  const auto nearest = ParseNumber(typed);
+  if (!nearest && nearest.error() == NumberError::kNotANumber) return std::nullopt;
+  const TypedNumber numerator = ReadDecimal(fraction.substr(0, slash));
+  const TypedNumber denominator = ReadDecimal(fraction.substr(slash + 1));
+  TypedNumber number;
+  number.nearest = nearest
+                       ? *nearest
+                       : std::copysign(std::numeric_limits<double>::infinity(), numerator.nearest);
+  number.exact = numerator.exact && denominator.exact;
+  if (!number.exact || sgn(numerator.significand) == 0) return number;
+  mpz_class common;
+  mpz_gcd(common.get_mpz_t(), numerator.significand.get_mpz_t(),
+          denominator.significand.get_mpz_t());
+  number.significand = numerator.significand / common;
+  number.denominator = denominator.significand / common;
+  number.exponent = numerator.exponent - denominator.exponent;
+  return number;
+}
+
 }  // namespace
 
 Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed) {
@@ -416,73 +503,16 @@ ExactValue ExactQuotient(std::u16string_view dividend, std::u16string_view divis
 std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed) {
   const std::optional<std::string> ascii = NumberAscii(typed);
   if (!ascii) return std::nullopt;
-  std::string_view text = *ascii;
-  const bool negative = text.front() == '-';
-  if (negative || text.front() == '+') text.remove_prefix(1);
-
-  const std::size_t exponentAt = text.find_first_of("eE");
-  const std::string_view mantissa = text.substr(0, exponentAt);
-  // Places among the mantissa's digits, the point left out.
-  long long digitCount = 0;
-  long long fractionDigits = 0;
-  long long firstNonZero = -1;
-  long long lastNonZero = -1;
-  bool afterPoint = false;
-  for (const char c : mantissa) {
-    if (c == '.') {
-      afterPoint = true;
-      continue;
-    }
-    if (c != '0') {
-      if (firstNonZero < 0) firstNonZero = digitCount;
-      lastNonZero = digitCount;
-    }
-    ++digitCount;
-    if (afterPoint) ++fractionDigits;
-  }
-  TypedNumber number;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number.nearest);
-  if (negative) number.nearest = -number.nearest;
-  if (firstNonZero < 0) {
-    number.exact = true;
-    return number;
-  }
-  const long long significantDigits = lastNonZero + 1 - firstNonZero;
-  const long long trailingZeros = digitCount - 1 - lastNonZero;
-  const long long saturation = static_cast<long long>(kMaxTypedDigits + text.size()) + 1;
-  const long long exponent = exponentAt == std::string_view::npos
-                                 ? 0
-                                 : ReadExponent(text.substr(exponentAt + 1), saturation);
-  number.exponent = exponent + trailingZeros - fractionDigits;
-  if (error == std::errc::result_out_of_range) {
-    // Too large for a double when the leading digit stands left of the point, else too small.
-    const double limit =
-        significantDigits + number.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    number.nearest = negative ? -limit : limit;
-  }
-  const long long numeratorDigits = significantDigits + std::max(number.exponent, 0LL);
-  const long long denominatorDigits = 1 + std::max(-number.exponent, 0LL);
-  if (std::max(numeratorDigits, denominatorDigits) > static_cast<long long>(kMaxTypedDigits)) {
-    return number;
-  }
-  std::string digits;
-  digits.reserve(static_cast<std::size_t>(significantDigits));
-  long long place = 0;
-  for (const char c : mantissa) {
-    if (c == '.') continue;
-    if (place >= firstNonZero && place <= lastNonZero) digits.push_back(c);
-    ++place;
-  }
-  number.significand.set_str(digits, 10);
-  if (negative) number.significand = -number.significand;
-  number.exact = true;
-  return number;
+  const std::size_t slash = ascii->find('/');
+  if (slash == std::string::npos) return ReadDecimal(*ascii);
+  return ReadFraction(typed, *ascii, slash);
 }
 
 mpq_class ExactValueOf(const TypedNumber& number) {
   const mpz_class power = PowerOfTen(static_cast<unsigned long>(std::abs(number.exponent)));
-  if (number.exponent >= 0) return {number.significand * power};
-  mpq_class value(number.significand, power);
+  mpq_class value = number.exponent >= 0
+                        ? mpq_class(mpz_class(number.significand * power), number.denominator)
+                        : mpq_class(number.significand, mpz_class(number.denominator * power));
   value.canonicalize();
   return value;
 }
@@ -491,25 +521,34 @@ mpz_class& DecimalSum::TermsOf(long long exponent) {
   return byExponent_[exponent];
 }
 
-void DecimalSum::Add(const mpz_class& significand, long long exponent) {
-  mpz_class& terms = TermsOf(exponent);
-  terms += significand;
+void DecimalSum::Add(const TypedNumber& number) {
+  if (number.denominator != 1) {
+    fractions_ += ExactValueOf(number);
+    return;
+  }
+  mpz_class& terms = TermsOf(number.exponent);
+  terms += number.significand;
 }
 
-void DecimalSum::AddProduct(const mpz_class& a, const mpz_class& b, long long exponent) {
-  mpz_class& terms = TermsOf(exponent);
-  mpz_addmul(terms.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+void DecimalSum::AddProduct(const TypedNumber& a, const TypedNumber& b) {
+  if (a.denominator != 1 || b.denominator != 1) {
+    fractions_ += ExactValueOf(a) * ExactValueOf(b);
+    return;
+  }
+  mpz_class& terms = TermsOf(a.exponent + b.exponent);
+  mpz_addmul(terms.get_mpz_t(), a.significand.get_mpz_t(), b.significand.get_mpz_t());
 }
 
 mpq_class DecimalSum::Value() const {
-  if (byExponent_.empty()) return 0;
+  if (byExponent_.empty()) return fractions_;
   // Every power brought to the smallest, whose exponent the total then carries.
   const long long smallest = byExponent_.begin()->first;
   mpz_class total;
   for (const auto& [exponent, terms] : byExponent_) {
     total += terms * PowerOfTen(static_cast<unsigned long>(exponent - smallest));
   }
-  return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest});
+  return ExactValueOf({.nearest = 0, .exact = true, .significand = total, .exponent = smallest}) +
+         fractions_;
 }
 
 }  // namespace qingyan

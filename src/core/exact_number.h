@@ -28,8 +28,8 @@ enum class ExactError {
 // could never be shown, and the helpers count any answer computed from it as too long.
 inline constexpr std::size_t kMaxTypedDigits = 2000;
 
-// The exact value of the decimal the student typed (3.2E5, -0.125, "１２．５"), not of the
-// double nearest to it. Reads exactly the texts ParseNumber reads; there is no range limit.
+// The exact value of the number the student typed (3.2E5, -0.125, "１２．５", 1.0×10³, 3/4), not
+// of the double nearest to it. Reads exactly the texts ParseNumber reads; there is no range limit.
 Expected<mpq_class, ExactError> ExactFromText(std::u16string_view typed);
 
 // rational + coefficient·√radicand. When the coefficient is not 0 the radicand is greater
@@ -111,13 +111,16 @@ Expected<std::array<mpq_class, N>, NoExactText> ReadAllExact(
 
 // A typed number as a long list or a table reads it, once for both of its computations: the
 // double ParseNumber gives (infinite where ParseNumber gives kOutOfRange), and the exact value
-// ±significand·10^exponent with the significand free of trailing zeros (0 is 0·10^0).
+// ±significand·10^exponent / denominator with the significand free of trailing zeros (0 is
+// 0·10^0). The denominator is 1 for a decimal; a fraction's is positive and prime to the
+// significand.
 struct TypedNumber {
   double nearest = 0;
   // Whether the exact parts were read; false where ExactFromText gives kTooLarge.
   bool exact = false;
   mpz_class significand;  // signed
   long long exponent = 0;
+  mpz_class denominator = 1;
 };
 
 // What ParseNumber and ExactFromText read from the same text, from one pass over it; nullopt
@@ -127,21 +130,21 @@ std::optional<TypedNumber> ReadTypedNumber(std::u16string_view typed);
 // The exact value of the parts.
 mpq_class ExactValueOf(const TypedNumber& number);
 
-// A sum of decimals kept exact without a fraction per term: the integers of terms with the
-// same power of ten are added as they come, and the powers are brought together only when the
-// value is asked for. A long list of typed decimals (a handful of distinct powers) costs an
-// integer addition a term.
+// A sum of typed numbers kept exact without a fraction per decimal term: the integers of terms
+// with the same power of ten are added as they come, and the powers are brought together only
+// when the value is asked for. A long list of typed decimals (a handful of distinct powers) costs
+// an integer addition a term; only the terms that hold a fraction are added as fractions.
 class DecimalSum {
  public:
-  // Adds significand·10^exponent.
-  void Add(const mpz_class& significand, long long exponent);
-  // Adds a·b·10^exponent.
-  void AddProduct(const mpz_class& a, const mpz_class& b, long long exponent);
+  void Add(const TypedNumber& number);
+  // Adds the product of the two numbers.
+  void AddProduct(const TypedNumber& a, const TypedNumber& b);
   [[nodiscard]] mpq_class Value() const;
 
  private:
   mpz_class& TermsOf(long long exponent);
   std::map<long long, mpz_class> byExponent_;
+  mpq_class fractions_;
 };
 
 }  // namespace qingyan

@@ -590,8 +590,10 @@ Outcome DeclaredCalculator::Run(std::string_view command, const InputTexts& inpu
   std::vector<std::u16string> texts;
   std::vector<std::size_t> blanks;
   for (const PhysicalQuantity* quantity : quantities) {
-    texts.push_back(inputs.Text(quantity->id));
-    if (IsBlankField(texts.back())) blanks.push_back(texts.size() - 1);
+    std::u16string text = inputs.Text(quantity->id);
+    if (IsBlankField(text)) blanks.push_back(texts.size());
+    // A box written in % reads "80%" as the 80 it means; the blank check sees the text as typed.
+    texts.emplace_back(quantity->unit().symbol == u"%" ? WithoutPercentSign(text) : text);
   }
   if (blanks.size() > 1) {
     return Unexpected<Failure>{{prompts::kOnlyOneBlank, quantities[blanks[1]]->id}};

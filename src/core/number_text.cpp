@@ -1,10 +1,15 @@
 #include "number_text.h"
 
+#include <gmpxx.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <system_error>
+
+#include "exact_number.h"
 
 namespace qingyan {
 namespace {
@@ -53,7 +58,8 @@ bool IsBlankOrInvisible(char16_t unit) {
 }
 
 // The ASCII character a full-width form stands for; nullopt for anything outside the
-// number grammar. The ideographic space becomes an ordinary blank.
+// number grammar. The ideographic space becomes an ordinary blank and the multiplication sign
+// an x.
 std::optional<char> ToNumberAscii(char16_t unit) {
   if (unit < 0x80) return static_cast<char>(unit);
   if (unit >= u'０' && unit <= u'９') return static_cast<char>('0' + (unit - u'０'));
@@ -67,9 +73,44 @@ std::optional<char> ToNumberAscii(char16_t unit) {
     case u'Ｅ':
     case u'ｅ':
       return 'e';
+    case u'×':
+    case u'ｘ':
+    case u'Ｘ':
+      return 'x';
+    case u'＊':
+      return '*';
+    case u'＾':
+      return '^';
+    case u'（':
+      return '(';
+    case u'）':
+      return ')';
+    case u'／':
+      return '/';
     case kIdeographicSpace:
       return ' ';
     default:
+      return std::nullopt;
+  }
+}
+
+// The ASCII digit or sign a superscript stands for ("10⁻⁴"); nullopt for any other unit.
+std::optional<char> SuperscriptAscii(char16_t unit) {
+  switch (unit) {
+    case u'¹':
+      return '1';
+    case u'²':
+      return '2';
+    case u'³':
+      return '3';
+    case u'⁺':
+      return '+';
+    case u'⁻':
+      return '-';
+    default:
+      if (unit == u'⁰' || (unit >= u'⁴' && unit <= u'⁹')) {
+        return static_cast<char>('0' + (unit - u'⁰'));
+      }
       return std::nullopt;
   }
 }
@@ -95,6 +136,104 @@ std::size_t ScanNumber(std::string_view text) {
     }
   }
   return i;
+}
+
+std::size_t SignLength(std::string_view text) {
+  return !text.empty() && IsSign(text.front()) ? 1 : 0;
+}
+
+// Length of the decimal without sign or exponent that starts text: digits with at most one
+// point, at least one digit in all ("1.5", ".5", "3."); 0 where there is none.
+std::size_t ScanDecimal(std::string_view text) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  return digits == 0 ? 0 : i;
+}
+
+// Whether text is a fraction: an optional sign, then a decimal over a decimal ("-1.5/2").
+bool IsFraction(std::string_view text) {
+  text.remove_prefix(SignLength(text));
+  const std::size_t numerator = ScanDecimal(text);
+  if (numerator == 0 || numerator == text.size() || text[numerator] != '/') return false;
+  text.remove_prefix(numerator + 1);
+  const std::size_t denominator = ScanDecimal(text);
+  return denominator != 0 && denominator == text.size();
+}
+
+bool IsTimesSign(char c) {
+  return c == 'x' || c == 'X' || c == '*';
+}
+
+// A number written with a power of ten as textbooks write it ("-2.5x10^-5", "10^(3)", the
+// mantissa left out or standing before a multiplication sign with blanks around it) as the
+// number with an exponent that it stands for ("-2.5e-5", "1e3"); nullopt for any other text.
+std::optional<std::string> PowerOfTenForm(std::string_view text) {
+  std::string number(text.substr(0, SignLength(text)));
+  text.remove_prefix(number.size());
+  const std::size_t mantissa = ScanDecimal(text);
+  std::string_view rest = text.substr(mantissa);
+  const auto skipBlanks = [&rest] {
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  };
+  skipBlanks();
+  if (mantissa != 0 && !rest.empty() && IsTimesSign(rest.front())) {
+    number += text.substr(0, mantissa);
+    rest.remove_prefix(1);
+    skipBlanks();
+  } else {
+    number += '1';
+    rest = text;
+  }
+  if (!rest.starts_with("10^")) return std::nullopt;
+  rest.remove_prefix(3);
+  if (rest.starts_with('(')) {
+    if (!rest.ends_with(')')) return std::nullopt;
+    rest = rest.substr(1, rest.size() - 2);
+  }
+  const std::size_t sign = SignLength(rest);
+  if (rest.size() == sign ||
+      !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(sign), rest.end(), IsDigit)) {
+    return std::nullopt;
+  }
+  return number + 'e' + std::string(rest);
+}
+
+// The exact value of a decimal without sign or exponent: "1.5" is 15/10.
+mpq_class DecimalValue(std::string_view decimal) {
+  std::string digits;
+  unsigned long places = 0;
+  bool afterPoint = false;
+  for (const char c : decimal) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    digits.push_back(c);
+    if (afterPoint) ++places;
+  }
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
+  mpq_class value(mpz_class(digits, 10), power);
+  value.canonicalize();
+  return value;
+}
+
+// The double nearest to a fraction NumberAscii gives, its slash at slash.
+Expected<double, NumberError> ConvertFraction(std::string_view fraction, std::size_t slash) {
+  const mpq_class denominator = DecimalValue(fraction.substr(slash + 1));
+  if (sgn(denominator) == 0) return Unexpected<NumberError>{NumberError::kNotANumber};
+  std::string_view numerator = fraction.substr(0, slash);
+  const bool negative = numerator.front() == '-';
+  numerator.remove_prefix(SignLength(numerator));
+  const mpq_class quotient = DecimalValue(numerator) / denominator;
+  const double nearest = ToDouble(negative ? mpq_class(-quotient) : quotient);
+  if (std::isinf(nearest)) return Unexpected<NumberError>{NumberError::kOutOfRange};
+  return nearest;
 }
 
 // Decimal position of the leading non-zero digit of a scanned number that is not zero: 1 for
@@ -163,21 +302,40 @@ std::optional<std::string> NumberAscii(std::u16string_view text) {
   while (!text.empty() && IsBlankOrInvisible(text.back())) text.remove_suffix(1);
   std::string ascii;
   ascii.reserve(text.size());
+  // A run of superscripts is the power it stands for in parentheses: "10⁻⁴" reads as "10^(-4)".
+  bool raised = false;
   for (const char16_t unit : text) {
-    const auto c = ToNumberAscii(unit);
+    const std::optional<char> superscript = SuperscriptAscii(unit);
+    if (superscript.has_value() != raised) {
+      ascii += raised ? ")" : "^(";
+      raised = !raised;
+    }
+    const auto c = superscript ? superscript : ToNumberAscii(unit);
     if (!c) return std::nullopt;
     ascii.push_back(*c);
   }
-  if (ascii.empty() || ScanNumber(ascii) != ascii.size()) return std::nullopt;
-  return ascii;
+  if (raised) ascii.push_back(')');
+  if (ascii.empty()) return std::nullopt;
+  if (ScanNumber(ascii) == ascii.size() || IsFraction(ascii)) return ascii;
+  return PowerOfTenForm(ascii);
 }
 
 Expected<double, NumberError> ParseNumber(std::u16string_view text) {
   const std::optional<std::string> ascii = NumberAscii(text);
   if (!ascii) return Unexpected<NumberError>{NumberError::kNotANumber};
+  const std::size_t slash = ascii->find('/');
+  if (slash != std::string::npos) return ConvertFraction(*ascii, slash);
   const Converted converted = Convert(*ascii);
   if (converted.overflow) return Unexpected<NumberError>{NumberError::kOutOfRange};
   return converted.value;
+}
+
+std::u16string_view WithoutPercentSign(std::u16string_view text) {
+  std::u16string_view trimmed = text;
+  while (!trimmed.empty() && IsBlankOrInvisible(trimmed.back())) trimmed.remove_suffix(1);
+  if (!trimmed.ends_with(u'%') && !trimmed.ends_with(u'％')) return text;
+  trimmed.remove_suffix(1);
+  return trimmed;
 }
 
 std::u16string FormatNumber(double x) {

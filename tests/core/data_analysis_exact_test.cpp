@@ -22,6 +22,11 @@ TEST(ExactDataAnalysis, WeightedMeanAndRangeOfTheTypedEntries) {
   EXPECT_EQ(Shown(ExactWeightedMean(decimals)), u"6.325");
   EXPECT_EQ(Shown(ExactRange(decimals)), u"12.4");
 
+  // fractions and powers of ten stay exact: (1/3·3 + 2/3·1.5 + 0.1·0.5) / (3 + 1.5 + 0.5) = 0.41
+  const std::vector<DataEntry> fractions{{u"1/3", u"3"}, {u"2/3", u"1.5"}, {u"1×10⁻¹", u"1/2"}};
+  EXPECT_EQ(Shown(ExactWeightedMean(fractions)), u"0.41");
+  EXPECT_EQ(Shown(ExactRange(fractions)), u"17/30");  // 2/3 - 1/10
+
   // frequencies that cancel leave no mean
   const std::vector<DataEntry> cancelling{{u"1", u"0.1"}, {u"2", u"0.2"}, {u"3", u"-0.3"}};
   EXPECT_EQ(Shown(ExactWeightedMean(cancelling)), kUndefined);

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
               u"已知：m=5kg,p=1000kg/m^3\r\n∵v=m/p\r\n∴v=0.005m^3"},
         // typed texts stay as typed, the solution shows the numbers
         Solve{u"", u"05", u"２", "density", u"2.5",
-              u"已知：m=5kg,v=2m^3\r\n∵p=m/v\r\n∴p=2.5kg/m^3"}));
+              u"已知：m=5kg,v=2m^3\r\n∵p=m/v\r\n∴p=2.5kg/m^3"},
+        // a power of ten and fractions compute as their decimals and are given as them
+        Solve{u"", u"1.0×10³", u"2", "density", u"500",
+              u"已知：m=1000kg,v=2m^3\r\n∵p=m/v\r\n∴p=500kg/m^3"},
+        Solve{u"", u"3/4", u"1/4", "density", u"3",
+              u"已知：m=0.75kg,v=0.25m^3\r\n∵p=m/v\r\n∴p=3kg/m^3"},
+        Solve{u"1/3", u"", u"3", "mass", u"1",
+              u"已知：p=0.333333333333333kg/m^3,v=3m^3\r\n∵m=pv\r\n∴m=1kg"}));
 
 TEST(Density, InputBoxesKeepTheirTypedText) {
   FakeFields fields{{"density", u""}, {"mass", u"05"}, {"volume", u"２"}};

@@ -77,6 +77,132 @@ TEST(ExactFromText, RejectsWhatParseNumberRejects) {
   }
 }
 
+// Powers of ten as textbooks write them and fractions: every reader takes the value they stand
+// for, and the worked solutions repeat it as its correctly rounded decimal.
+struct TextbookForm {
+  std::u16string typed;
+  mpq_class value;
+  double nearest;
+  std::u16string rounded;
+  friend void PrintTo(const TextbookForm& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.typed) << " reads " << c.value;
+  }
+};
+
+class TextbookForms : public ::testing::TestWithParam<TextbookForm> {};
+
+TEST_P(TextbookForms, ReadAsTheNumberTheyStandFor) {
+  const TextbookForm& c = GetParam();
+  const auto parsed = ParseNumber(c.typed);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(*parsed, c.nearest);
+  EXPECT_EQ(Exact(c.typed), c.value);
+  const auto typed = ReadTypedNumber(c.typed);
+  ASSERT_TRUE(typed.has_value());
+  EXPECT_TRUE(typed->exact);
+  EXPECT_EQ(typed->nearest, c.nearest);
+  EXPECT_EQ(ExactValueOf(*typed), c.value);
+  EXPECT_GT(typed->denominator, 0);
+  EXPECT_EQ(RoundedTyped(c.typed), c.rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowersOfTen, TextbookForms,
+    ::testing::Values(TextbookForm{u"1.0×10³", 1000, 1000, u"1000"},
+                      TextbookForm{u"1.0×10^3", 1000, 1000, u"1000"},
+                      TextbookForm{u"1.0x10^3", 1000, 1000, u"1000"},
+                      TextbookForm{u"1.0X10^3", 1000, 1000, u"1000"},
+                      TextbookForm{u"1.0*10^3", 1000, 1000, u"1000"},
+                      TextbookForm{u"1.0 × 10³", 1000, 1000, u"1000"},
+                      TextbookForm{u"2×10⁻⁴", mpq_class(1, 5000), 0.0002, u"0.0002"},
+                      TextbookForm{u"10³", 1000, 1000, u"1000"},
+                      TextbookForm{u"10^-3", mpq_class(1, 1000), 0.001, u"0.001"},
+                      TextbookForm{u"10^0", 1, 1, u"1"}, TextbookForm{u"-10²", -100, -100, u"-100"},
+                      TextbookForm{u"-2.5×10^-5", mpq_class(-1, 40000), -2.5e-5, u"-2.5E-05"},
+                      TextbookForm{u"2.5×10^(-5)", mpq_class(1, 40000), 2.5e-5, u"2.5E-05"},
+                      TextbookForm{u"+3 x 10^+2", 300, 300, u"300"},
+                      TextbookForm{u"6.02×10²³", mpq_class(mpz_class("602000000000000000000000")),
+                                   6.02e23, u"6.02E+23"},
+                      // 1.6·10⁻¹⁹ = 16/10²⁰ = 1/(625·10¹⁶)
+                      TextbookForm{u"1.6×10⁻¹⁹",
+                                   mpq_class(mpz_class(1), mpz_class("625" + std::string(16, '0'))),
+                                   1.6e-19, u"1.6E-19"},
+                      // full-width, as a Chinese input method types them
+                      TextbookForm{u"１．０×１０＾３", 1000, 1000, u"1000"},
+                      TextbookForm{u"\u3000－２．５\u3000×\u3000１０＾（－５）\u3000",
+                                   mpq_class(-1, 40000), -2.5e-5, u"-2.5E-05"},
+                      TextbookForm{u"３ｘ１０＾２", 300, 300, u"300"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, TextbookForms,
+    ::testing::Values(TextbookForm{u"3/4", mpq_class(3, 4), 0.75, u"0.75"},
+                      TextbookForm{u"-3/4", mpq_class(-3, 4), -0.75, u"-0.75"},
+                      TextbookForm{u"1.5/2", mpq_class(3, 4), 0.75, u"0.75"},
+                      TextbookForm{u"1/3", mpq_class(1, 3), 1.0 / 3, u"0.333333333333333"},
+                      TextbookForm{u"-4/6", mpq_class(-2, 3), -2.0 / 3, u"-0.666666666666667"},
+                      TextbookForm{u"1/7", mpq_class(1, 7), 1.0 / 7, u"0.142857142857143"},
+                      // 0.3 ÷ 0.1 in doubles is 2.9999999999999996; the fraction is 3
+                      TextbookForm{u"0.3/0.1", 3, 3, u"3"}, TextbookForm{u"7/0.5", 14, 14, u"14"},
+                      TextbookForm{u"3/10", mpq_class(3, 10), 0.3, u"0.3"},
+                      TextbookForm{u"0/5", 0, 0, u"0"},
+                      TextbookForm{u"＋１／２", mpq_class(1, 2), 0.5, u"0.5"}));
+
+// A zero denominator among them: 1/0 has the form of a fraction but no value.
+TEST(TextbookForms, NearMissesAreNoNumberInEveryReader) {
+  for (const std::u16string typed :
+       {u"1.0×10", u"×10³",      u"1.0×10^",   u"10^3.5",  u"3/",        u"/4",
+        u"3//4",   u"1/0",       u"0/0",       u"0.5/0.0", u"80%",       u"2³",
+        u"10^³",   u"1.0×10^(3", u"10^(-)",    u"10^()",   u"1e2×10^3",  u"3 / 4",
+        u"3/4/5",  u"1/2e3",     u"1/-2",      u"2x3",     u"10 ^3",     u"1.0 10^3",
+        u"10³4",   u"x10^3",     u"1.0××10^3", u"010^3",   u"1.0×100^3", u"1.0×10^3x10^2",
+        u"²",      u"10⁻",       u"(10^3)"}) {
+    SCOPED_TRACE(::testing::PrintToString(typed));
+    const auto parsed = ParseNumber(typed);
+    ASSERT_FALSE(parsed.has_value());
+    EXPECT_EQ(parsed.error(), NumberError::kNotANumber);
+    const auto exact = ExactFromText(typed);
+    ASSERT_FALSE(exact.has_value());
+    EXPECT_EQ(exact.error(), ExactError::kNotANumber);
+    EXPECT_FALSE(ReadTypedNumber(typed).has_value());
+    EXPECT_EQ(RoundedTyped(typed), std::nullopt);
+  }
+}
+
+TEST(TextbookForms, BeyondDoubleRangeIsOutOfRangeButStillExact) {
+  for (const std::u16string& typed : {std::u16string(u"1×10^309"), std::u16string(u"-10⁴⁰⁰"),
+                                      u"1" + std::u16string(400, u'0') + u"/3"}) {
+    SCOPED_TRACE(::testing::PrintToString(typed));
+    const auto parsed = ParseNumber(typed);
+    ASSERT_FALSE(parsed.has_value());
+    EXPECT_EQ(parsed.error(), NumberError::kOutOfRange);
+    EXPECT_TRUE(ExactFromText(typed).has_value());
+    EXPECT_TRUE(std::isinf(ReadTypedNumber(typed)->nearest));
+  }
+  EXPECT_EQ(Exact(u"-10⁴⁰⁰"), mpq_class(mpz_class("-1" + std::string(400, '0'))));
+}
+
+TEST(NumberAscii, WritesAPowerOfTenWithAnExponentAndKeepsAFraction) {
+  EXPECT_EQ(NumberAscii(u" 2×10⁻⁴ "), "2e-4");
+  EXPECT_EQ(NumberAscii(u"-2.5 x 10^(+5)"), "-2.5e+5");
+  EXPECT_EQ(NumberAscii(u"10³"), "1e3");
+  EXPECT_EQ(NumberAscii(u"－３／４"), "-3/4");
+}
+
+// A sum of decimals and fractions, as the variance and the data analysis add the typed values.
+TEST(DecimalSum, AddsFractionsBesideTheDecimalsExactly) {
+  DecimalSum sum;
+  DecimalSum squares;
+  for (const std::u16string typed : {u"1/2", u"0.25", u"1/3", u"2×10⁻¹"}) {
+    const auto number = ReadTypedNumber(typed);
+    ASSERT_TRUE(number.has_value());
+    sum.Add(*number);
+    squares.AddProduct(*number, *number);
+  }
+  // 1/2 + 1/4 + 1/3 + 1/5 = 77/60; 1/4 + 1/16 + 1/9 + 1/25 = 1669/3600
+  EXPECT_EQ(sum.Value(), mpq_class(77, 60));
+  EXPECT_EQ(squares.Value(), mpq_class(1669, 3600));
+}
+
 // Read back as a double, the exact value is the very double that ParseNumber reads.
 TEST(ExactFromText, RoundsToTheDoubleParseNumberReads) {
   for (const std::u16string typed :

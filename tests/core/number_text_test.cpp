@@ -133,6 +133,19 @@ TEST(ReadLeadingNumber, ReadsThePrefixAndIgnoresTheRest) {
   EXPECT_EQ(ReadLeadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::infinity());
 }
 
+TEST(WithoutPercentSign, TakesOnlyATrailingPercentSignAway) {
+  EXPECT_EQ(WithoutPercentSign(u"80%"), u"80");
+  EXPECT_EQ(WithoutPercentSign(u"８０％\u3000"), u"８０");
+  EXPECT_EQ(WithoutPercentSign(u" 62.5 % "), u" 62.5 ");
+  EXPECT_EQ(WithoutPercentSign(u"80"), u"80");
+  EXPECT_EQ(WithoutPercentSign(u"%"), u"");
+  EXPECT_EQ(WithoutPercentSign(u"80%%"), u"80%");
+  EXPECT_EQ(WithoutPercentSign(u"%80"), u"%80");
+  // what is left is read as any box reads it
+  EXPECT_EQ(*ParseNumber(WithoutPercentSign(u"４／５ %")), 0.8);
+  EXPECT_FALSE(ParseNumber(WithoutPercentSign(u"80%%")).has_value());
+}
+
 TEST(RoundThroughText, RemovesBinaryNoiseSoSumsStayExact) {
   const double rounded = RoundThroughText(0.1 + 0.2);
   EXPECT_EQ(rounded, 0.3);

@@ -166,6 +166,23 @@ TEST(Variance, TheFigureAndTheWindowGetTheExactAnswersAsDoubles) {
   EXPECT_EQ(solved->exactLine, u"精确值：x￣=10，s²=0.025，s=√10/20");
 }
 
+// Fractions in the list: "/" separates no values, and the exact answers stay exact.
+TEST(Variance, FractionsAreValuesReadExactly) {
+  FakeFields halves{{"data", u"1/2,3/2"}};
+  const Outcome solved = SolveVariance(halves);
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(solved->lines, (Lines{u"已知：数据0.5,1.5，共2个", u"∵x￣=(0.5+1.5)/2=1",
+                                  u"∴s²=1/2[(0.5-1)²+(1.5-1)²]=0.25", u"∴s=0.5"}));
+  EXPECT_EQ(solved->exactLine, u"精确值：x￣=1，s²=0.25，s=0.5");
+
+  // x￣ = 1/2, s² = (1/36 + 1/36)/2 = 1/36, s = 1/6
+  FakeFields thirds{{"data", u"1/3 2/3"}};
+  const Outcome exact = SolveVariance(thirds);
+  ASSERT_TRUE(exact.has_value());
+  EXPECT_EQ(exact->exactLine, u"精确值：x￣=0.5，s²=1/36，s=1/6");
+  EXPECT_EQ(exact->lines.back(), u"∴s=0.166666666666667");
+}
+
 // A value too long to read exactly leaves the answers to the doubles, as before.
 TEST(Variance, AValueTooLongToReadExactlyFallsBackToTheDoubles) {
   const std::u16string longOne = u"1." + std::u16string(2100, u'0') + u"1";

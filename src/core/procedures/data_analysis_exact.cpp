@@ -31,9 +31,8 @@ Expected<ExactDataTotals, NoExactText> TotalsOf(std::span<const DataEntry> entri
 void ExactDataTotals::AddWeighted(const TypedNumber& value, const TypedNumber& frequency) {
   weightedExact_ = weightedExact_ && value.exact && frequency.exact;
   if (!weightedExact_) return;
-  frequencyTotal_.Add(frequency.significand, frequency.exponent);
-  weightedSum_.AddProduct(value.significand, frequency.significand,
-                          value.exponent + frequency.exponent);
+  frequencyTotal_.Add(frequency);
+  weightedSum_.AddProduct(value, frequency);
 }
 
 void ExactDataTotals::AddValue(const TypedNumber& value) {

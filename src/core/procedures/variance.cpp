@@ -46,8 +46,8 @@ std::optional<VarianceFailure> ReadValues(std::u16string_view data, ReadData& re
     read.values.push_back(number->nearest);
     read.exact = read.exact && number->exact;
     if (read.exact) {
-      read.sum.Add(number->significand, number->exponent);
-      read.sumOfSquares.AddProduct(number->significand, number->significand, 2 * number->exponent);
+      read.sum.Add(*number);
+      read.sumOfSquares.AddProduct(*number, *number);
     }
   }
   return std::nullopt;
