@@ -47,12 +47,16 @@ class ScriptedCalculator final : public qingyan::Calculator {
 };
 
 constexpr std::string_view kCommands[] = {"compute"};
-const qingyan::CalculatorKind kScripted{
-    "scripted",
-    kCommands,
-    u"x：未知数",
-    []() -> std::unique_ptr<qingyan::Calculator> { return std::make_unique<ScriptedCalculator>(); },
-    {{.quantity = "x"}}};
+const qingyan::CalculatorKind& ScriptedKind() {
+  static const qingyan::CalculatorKind kind{"scripted",
+                                            kCommands,
+                                            u"x：未知数",
+                                            []() -> std::unique_ptr<qingyan::Calculator> {
+                                              return std::make_unique<ScriptedCalculator>();
+                                            },
+                                            {{.quantity = "x"}}};
+  return kind;
+}
 
 void SetUpScriptedForm(QWidget& form) {
   form.setWindowTitle(QStringLiteral("假题——青砚星盒"));
@@ -81,7 +85,7 @@ Solution Scripted(std::u16string exactLine, std::vector<std::u16string> notes, b
 
 // A scripted window that answers each press of 计算 with the next solution.
 struct ScriptedWindow {
-  ScriptedWindow() : window(test.desktop, kScripted, SetUpScriptedForm) { window.show(); }
+  ScriptedWindow() : window(test.desktop, ScriptedKind(), SetUpScriptedForm) { window.show(); }
   void Solve(Solution solution) {
     QueuedSolutions().push_back(std::move(solution));
     Click(&window, "computeButton");
