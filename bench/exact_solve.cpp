@@ -4,8 +4,8 @@
 // processor time, each solve's time the median of its repeats.
 //   cmake --build build --target exact_bench && build/exact_bench
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
@@ -111,11 +111,13 @@ std::vector<Group> Solves(const std::string& inputs, const std::vector<std::u16s
   return {threeQuantities, pythagorean, quadratic, dataAnalysis};
 }
 
-// The processor time of this thread, which a busy machine's other processes do not inflate.
-double ThreadMicroseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+// Wall time on the steady clock, which every platform has with a fine resolution (the thread
+// CPU clock reads 0 or 10 ms under Wine); the median of the repeats keeps a busy machine's
+// interruptions out of the figures.
+double Microseconds() {
+  return std::chrono::duration<double, std::micro>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double Median(std::vector<double> values) {
@@ -135,9 +137,9 @@ void Report(const Group& group, double& overallWorst) {
   for (const Solve& solve : group.solves) {
     std::vector<double> repeats;
     for (int i = 0; i < kRepeats; ++i) {
-      const double start = ThreadMicroseconds();
+      const double start = Microseconds();
       const ExactText text = solve.run();
-      repeats.push_back(ThreadMicroseconds() - start);
+      repeats.push_back(Microseconds() - start);
       if (i == 0 && !text && text.error() == NoExactText::kTooLong) ++tooLong;
     }
     slowestCall = std::max(slowestCall, *std::max_element(repeats.begin(), repeats.end()));
@@ -169,6 +171,12 @@ int main() {
     }
     for (const Group& group : Solves("at the limit of exact reading", LimitValues())) {
       Report(group, worst);
+    }
+    // A clock that read nothing for every solve measured nothing: that is no target met.
+    if (worst <= 0) {
+      std::printf("every solve under %.0f µs: not measured (the clock read 0)\n",
+                  kTargetMicroseconds);
+      return 1;
     }
     std::printf("every solve under %.0f µs: %s (worst %.1f µs)\n", kTargetMicroseconds,
                 worst < kTargetMicroseconds ? "met" : "NOT met", worst);

@@ -1,4 +1,5 @@
 #include "core/figure.h"
+#include "core/figures/axes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qingyan {
@@ -742,3 +744,17 @@ TEST(VarianceFigure, EmptyOrInvalid) {
 
 }  // namespace
 }  // namespace qingyan
+
+// The ticks' powers of ten are the doubles nearest to 10ⁿ, as the compiler reads these literals;
+// pow(10, n) is an ulp off for most n in some C libraries, and a tick then reads
+// "8.00000000000001E-07".
+TEST(PowersOfTen, AreTheNearestDoubles) {
+  const std::pair<int, double> powers[] = {
+      {-300, 1e-300}, {-200, 1e-200}, {-100, 1e-100}, {-23, 1e-23}, {-7, 1e-7},
+      {-5, 1e-5},     {-1, 0.1},      {0, 1},         {5, 1e5},     {22, 1e22},
+      {23, 1e23},     {100, 1e100},   {200, 1e200},   {300, 1e300}, {308, 1e308}};
+  for (const auto& [exponent, nearest] : powers) {
+    EXPECT_EQ(qingyan::PowerOfTenValue(exponent), nearest) << "10^" << exponent;
+  }
+  EXPECT_EQ(qingyan::PowerOfTenValue(400), std::numeric_limits<double>::infinity());
+}

@@ -1,6 +1,7 @@
 #include "core/figures/axes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +116,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 // The least of 1, 2, 5 × 10ⁿ at or above raw, for a positive raw of at least kSmallestStep/10.
 double NiceStep(double raw) {
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double power = PowerOfTenValue(static_cast<int>(std::floor(std::log10(raw))));
   for (const double multiple : {1.0, 2.0, 5.0}) {
     if (multiple * power >= raw) return multiple * power;
   }
@@ -167,7 +168,7 @@ FigureAxis AxisOver(const TickScale& scale, std::u16string title, bool originLab
   // The step is 1, 2 or 5 × 10ⁿ; the nudge keeps a log10 that rounds below n from losing it.
   const int stepPower = static_cast<int>(std::floor(std::log10(scale.step) + 1e-9));
   const int decimals = std::max(0, power - stepPower);
-  const double unit = std::pow(10.0, power);
+  const double unit = PowerOfTenValue(power);
   for (const double value : scale.values) {
     if (originLabelled && value == 0) continue;
     char buffer[400];
@@ -206,6 +207,16 @@ std::u16string Coordinates(std::u16string_view x, std::u16string_view y) {
 
 std::u16string AxisTitle(const AxisQuantity& quantity) {
   return Concat({quantity.letter, u"/", quantity.unit});
+}
+
+double PowerOfTenValue(int exponent) {
+  // Read from its decimal text: std::from_chars rounds correctly on every platform, where pow
+  // is off by an ulp for most exponents in some C libraries, and labels then show the noise.
+  const std::string text = "1e" + std::to_string(exponent);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) return exponent > 0 ? kInfinity : 0;
+  return value;
 }
 
 ExactPointTexts MarkSolvedPoint(Figure& figure, FigurePoint point, const ExactPointTexts& exact) {

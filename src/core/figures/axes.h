@@ -58,6 +58,10 @@ std::u16string Coordinates(std::u16string_view x, std::u16string_view y);
 
 std::u16string AxisTitle(const AxisQuantity& quantity);
 
+// 10^exponent, the double nearest to it: 0 below the smallest subnormal, infinity beyond the
+// largest double.
+double PowerOfTenValue(int exponent);
+
 // The solved point highlighted, with dashed guides to both axes and its values labelled at
 // their feet (the exact texts where known); the texts it labelled them with.
 ExactPointTexts MarkSolvedPoint(Figure& figure, FigurePoint point, const ExactPointTexts& exact);
