@@ -137,22 +137,17 @@ bool SameDouble(double a, double b) {
   return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// The exact value of a decimal of kDecimal's form: its digits over a power of ten.
+// The exact value of a decimal of kDecimal's form, as GMP reads the fraction written out:
+// "1.25" is "125/100".
 mpq_class DecimalRational(std::string_view decimal) {
-  std::string digits;
-  unsigned long places = 0;
-  bool afterPoint = false;
-  for (const char c : decimal) {
-    if (c == '.') {
-      afterPoint = true;
-      continue;
-    }
-    digits.push_back(c);
-    if (afterPoint) ++places;
+  const std::size_t point = decimal.find('.');
+  std::string fraction(decimal);
+  std::string denominator = "1";
+  if (point != std::string_view::npos) {
+    fraction.erase(point, 1);
+    denominator.append(decimal.size() - point - 1, '0');
   }
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
-  mpq_class value(mpz_class(digits, 10), power);
+  mpq_class value(fraction + "/" + denominator, 10);
   value.canonicalize();
   return value;
 }
