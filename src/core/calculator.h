@@ -19,6 +19,19 @@ class InputTexts {
  public:
   virtual ~InputTexts() = default;
   [[nodiscard]] virtual std::u16string Text(QuantityId quantity) const = 0;
+  // The unit chosen beside the quantity's box, as its symbol ("g/cm³"); empty where the box has
+  // no choice of unit.
+  [[nodiscard]] virtual std::u16string ChosenUnit(QuantityId /*quantity*/) const { return {}; }
+};
+
+// A unit typed after a number, which the window moves to the box's choice of unit: the box
+// then holds the number alone.
+struct TypedUnit {
+  QuantityId quantity;
+  std::u16string number;
+  std::u16string unit;
+
+  friend bool operator==(const TypedUnit&, const TypedUnit&) = default;
 };
 
 // What a command gives its window to show. An empty solution (no lines) changes no box; its
@@ -42,6 +55,8 @@ struct Solution {
   std::u16string problem;
   // The problem drawn, for the side panel; none where the figure stays as it was.
   std::optional<Figure> figure;
+  // The units typed into boxes, each box then showing its number with the unit chosen.
+  std::vector<TypedUnit> typedUnits = {};
 
   [[nodiscard]] bool empty() const { return lines.empty(); }
   // The text for the output box: the lines joined with CR LF; appended lines each start a new
@@ -85,6 +100,11 @@ struct BoxDeclaration {
   std::u16string unit = {};    // kg
   // The text the box starts with and 复位 restores: "9.8" for g; empty for a blank box.
   std::u16string preset = {};
+  // The units offered beside the box, the one the box uses first ("kg", "g", "mg", "t"); none
+  // where the quantity has one unit.
+  std::vector<std::u16string> units = {};
+  // The values offered for the box, the preset first ("9.8", "10" for g).
+  std::vector<std::u16string> choices = {};
 };
 
 // The page of the menu a calculator's button stands on.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "number_text.h"
+#include "solution_text.h"
 
 namespace qingyan {
 namespace {
@@ -180,22 +181,35 @@ long DecimalExponentEstimate(const QuadraticSurd& x) {
                                       static_cast<double>(binaryExponent) * std::log10(2.0)));
 }
 
-std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
+// |x| ≠ 0 correctly rounded to a number of significant digits (half up on the magnitude, away
+// from zero): its digits without trailing zeros and the exponent of the first, 10^exponent ≤
+// |x| < 10^(exponent+1) after rounding; and whether rounding dropped anything.
+struct RoundedDigits {
+  bool negative = false;
+  std::string digits;
+  long exponent = 0;
+  bool dropped = false;
+};
+
+std::optional<RoundedDigits> RoundToSignificant(const QuadraticSurd& x, int significant) {
   IntegerSurd magnitude = OverCommonDenominator(x);
-  if (sgn(magnitude.p) == 0 && sgn(magnitude.q) == 0) return u"0";
-  const bool negative = sgn(magnitude.q) == 0 ? sgn(magnitude.p) < 0 : sgn(Approximation(x)) < 0;
-  if (negative) {
+  if (sgn(magnitude.p) == 0 && sgn(magnitude.q) == 0) return std::nullopt;
+  RoundedDigits rounded;
+  rounded.negative = sgn(magnitude.q) == 0 ? sgn(magnitude.p) < 0 : sgn(Approximation(x)) < 0;
+  if (rounded.negative) {
     magnitude.p = -magnitude.p;
     magnitude.q = -magnitude.q;
   }
-  // The exponent e of |x|'s leading digit, 10^e ≤ |x| < 10^(e+1): ⌊|x| · 10^(14-e)⌋ has exactly
-  // 15 digits. Only then are the 15 digits rounded (half up on the magnitude, away from zero);
-  // a carry into a 16th digit makes the result 1 × 10^(e+1).
+  // The exponent e of |x|'s leading digit, 10^e ≤ |x| < 10^(e+1): ⌊|x| · 10^(n-1-e)⌋ has exactly
+  // n digits. Only then are the n digits rounded; a carry into an (n+1)th digit makes the result
+  // 1 × 10^(e+1).
   long exponent = DecimalExponentEstimate(x);
-  const mpz_class lowest = PowerOfTen(kSignificantDigits - 1);
-  const mpz_class beyond = PowerOfTen(kSignificantDigits);
+  const auto count = static_cast<unsigned long>(significant);
+  const mpz_class lowest = PowerOfTen(count - 1);
+  const mpz_class beyond = PowerOfTen(count);
+  mpz_class truncated;
   for (;;) {
-    const mpz_class truncated = FloorScaled(magnitude, kSignificantDigits - 1 - exponent, false);
+    truncated = FloorScaled(magnitude, significant - 1 - exponent, false);
     if (truncated >= beyond) {
       ++exponent;
     } else if (truncated < lowest) {
@@ -204,29 +218,56 @@ std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
       break;
     }
   }
-  mpz_class digits = FloorScaled(magnitude, kSignificantDigits - 1 - exponent, true);
+  // Nothing is dropped only where |x| = truncated · 10^-shift exactly, which a root never is.
+  const long shift = significant - 1 - exponent;
+  if (sgn(magnitude.q) != 0) {
+    rounded.dropped = true;
+  } else if (shift >= 0) {
+    rounded.dropped =
+        truncated * magnitude.s != magnitude.p * PowerOfTen(static_cast<unsigned long>(shift));
+  } else {
+    rounded.dropped =
+        truncated * magnitude.s * PowerOfTen(static_cast<unsigned long>(-shift)) != magnitude.p;
+  }
+  mpz_class digits = FloorScaled(magnitude, shift, true);
   if (digits == beyond) {
     digits = lowest;
     ++exponent;
   }
-  std::string mantissa = digits.get_str();
-  mantissa.erase(mantissa.find_last_not_of('0') + 1);
-  std::string text = negative ? "-" : "";
+  rounded.digits = digits.get_str();
+  rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+  rounded.exponent = exponent;
+  return rounded;
+}
+
+// 0.00123, 12.3, 45000: the digits with the decimal point where the exponent puts it.
+std::string Positional(const std::string& digits, long exponent) {
+  if (exponent < 0) {
+    return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+  if (digits.size() <= integerDigits)
+    return digits + std::string(integerDigits - digits.size(), '0');
+  return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}
+
+// 1.25 for the digits 125: the first digit, then the others after a point.
+std::string Mantissa(const std::string& digits) {
+  return digits.size() > 1 ? digits.substr(0, 1) + "." + digits.substr(1) : digits;
+}
+
+std::u16string FormatRoundedSurd(const QuadraticSurd& x) {
+  const auto rounded = RoundToSignificant(x, kSignificantDigits);
+  if (!rounded) return u"0";
+  std::string text = rounded->negative ? "-" : "";
+  const long exponent = rounded->exponent;
   // printf's %G: plain notation for exponents from -5 exclusive to 15 exclusive.
   if (exponent < -4 || exponent >= kSignificantDigits) {
-    text += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) text += "." + mantissa.substr(1);
+    text += Mantissa(rounded->digits);
     const std::string power = std::to_string(std::abs(exponent));
     text += std::string("E") + (exponent < 0 ? "-" : "+") + (power.size() < 2 ? "0" : "") + power;
-  } else if (exponent < 0) {
-    text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
   } else {
-    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
-    if (mantissa.size() <= integerDigits) {
-      text += mantissa + std::string(integerDigits - mantissa.size(), '0');
-    } else {
-      text += mantissa.substr(0, integerDigits) + "." + mantissa.substr(integerDigits);
-    }
+    text += Positional(rounded->digits, exponent);
   }
   return FromAscii(text);
 }
@@ -443,6 +484,25 @@ std::u16string FormatRounded(const mpq_class& x) {
 
 std::u16string FormatRounded(const QuadraticSurd& x) {
   return FormatRoundedSurd(x);
+}
+
+WrittenNumber FormatForSolution(const QuadraticSurd& x) {
+  // At most six significant digits, as a worked solution writes a measured quantity.
+  constexpr int kSolutionDigits = 6;
+  const auto rounded = RoundToSignificant(x, kSolutionDigits);
+  if (!rounded) return {u"0", false};
+  const std::string sign = rounded->negative ? "-" : "";
+  // Plain from 10⁻³ up to but not including 10⁵: 0.001, 2500, 99999.5.
+  if (rounded->exponent < -3 || rounded->exponent >= 5) {
+    return {Concat({FromAscii(sign + Mantissa(rounded->digits)),
+                    TimesPowerOfTen(static_cast<int>(rounded->exponent))}),
+            rounded->dropped};
+  }
+  return {FromAscii(sign + Positional(rounded->digits, rounded->exponent)), rounded->dropped};
+}
+
+WrittenNumber FormatForSolution(const mpq_class& x) {
+  return FormatForSolution(QuadraticSurd{x, 0, 1});
 }
 
 std::optional<std::u16string> RoundedTyped(std::u16string_view typed) {

@@ -82,6 +82,16 @@ ExactText ExactValueText(const Expected<mpq_class, NoExactText>& x);
 std::u16string FormatRounded(const mpq_class& x);
 std::u16string FormatRounded(const QuadraticSurd& x);
 
+// A result as the worked solution of a formula writes it: correctly rounded to at most six
+// significant digits, trailing zeros dropped, plain from 10⁻³ up to 10⁵ (0.5, 2500) and as
+// a×10ⁿ beyond (2×10⁻⁴, 1.2×10⁶); whether rounding dropped digits, for "≈" in place of "=".
+struct WrittenNumber {
+  std::u16string text;
+  bool approximate = false;
+};
+WrittenNumber FormatForSolution(const QuadraticSurd& x);
+WrittenNumber FormatForSolution(const mpq_class& x);
+
 // A typed number as the worked solution repeats it: its exact value rounded as above, or, for a
 // number too long to read exactly, FormatNumber of its double; nullopt when it is not a number.
 std::optional<std::u16string> RoundedTyped(std::u16string_view typed);

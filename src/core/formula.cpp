@@ -10,13 +10,15 @@
 #include "exact_number.h"
 #include "number_text.h"
 #include "solution_text.h"
+#include "typed_unit.h"
 #include "unit_factor.h"
 
 namespace qingyan {
 namespace {
 
 constexpr std::u16string_view kNegativeRadicand = u"被开方数不能为负数！";
-constexpr std::u16string_view kAllFilled = u"每个框都已填写：请清空要求的量再运算";
+constexpr std::u16string_view kAllFilled =
+    u"每个框都已填写：已按公式核对；要求某个量，请清空它的框";
 
 mpz_class Integer(std::int64_t value) {
   // gmpxx takes long, which has 32 bits on Windows: the digits carry any 64-bit value.
@@ -122,13 +124,14 @@ Written SymbolOf(const PhysicalQuantity& quantity) {
   return {std::u16string(quantity.symbol)};
 }
 
-// "9.8N/kg" for the number 9.8 of g.
-Written ValueOf(std::u16string_view number, const PhysicalQuantity& quantity) {
-  const std::u16string_view unit = quantity.unit().symbol;
-  return {.text = Concat({number, unit}),
+// "9.8N/kg" for the number 9.8 of g. A power of ten counts as a compound, "2×10⁻⁴m³" being a
+// product already.
+Written ValueOf(std::u16string_view number, const Unit& unit) {
+  return {.text = Concat({number, unit.symbol}),
           .negative = number.starts_with(u'-'),
-          .compound = unit.find_first_of(u"/·") != std::u16string_view::npos,
-          .bare = unit.empty()};
+          .compound = unit.symbol.find_first_of(u"/·") != std::u16string_view::npos ||
+                      number.find(u'×') != std::u16string_view::npos,
+          .bare = unit.symbol.empty()};
 }
 
 // "1/R₂", "1/6Ω", "1/(-3Ω)", "1/(2kg/m³)".
@@ -219,37 +222,69 @@ std::u16string SolvedText(const Solved& solved) {
   return Concat({LeftSide(solved), u"=", Expression(solved, SymbolOf, false)});
 }
 
-// The subject alone on the left, for checking filled boxes: "mg", "1/(1/R₁+1/R₂)".
-std::u16string SubjectExpression(const Relation& relation) {
-  const Solved solved = Solve(relation, *relation.subject);
-  const std::u16string expression = Expression(solved, SymbolOf, false);
-  return solved.reciprocal() ? Concat({u"1/", Grouped(expression)}) : expression;
-}
-
-// A typed number read for the arithmetic: as the solution repeats it, as a double in its
-// written unit, and exactly in the SI unit (from the double where the text is too long to read
-// exactly).
+// A typed number read for the arithmetic: as the solution repeats it and as a double, both in
+// the unit typed or chosen, and exactly in the SI unit (from the double where the text is too
+// long to read exactly).
 struct Reading {
-  std::u16string rounded;
+  std::u16string written;
+  const Unit* unit = nullptr;
   double nearest = 0;
   mpq_class si;
   bool exact = true;
+  // Whether the unit was typed after the number rather than chosen beside the box.
+  bool unitTyped = false;
+  std::u16string_view number;
 };
 
-Expected<Reading, Failure> Read(const PhysicalQuantity& quantity, std::u16string_view text) {
-  const auto number = ParseNumber(text);
+// The unit chosen beside the box, or the one the box uses.
+const Unit& ChosenUnit(const PhysicalQuantity& quantity, const InputTexts& inputs) {
+  const std::u16string symbol = inputs.ChosenUnit(quantity.id);
+  const Unit* chosen = symbol.empty() ? nullptr : UnitNamed(quantity, symbol);
+  return chosen != nullptr ? *chosen : quantity.unit();
+}
+
+Expected<Reading, Failure> Read(const PhysicalQuantity& quantity, std::u16string_view text,
+                                const Unit& chosen) {
+  const auto typed = SplitTypedUnit(quantity, text);
+  if (!typed) return Unexpected<Failure>{typed.error()};
+  const std::u16string_view digits = typed->number;
+  const auto number = ParseNumber(digits);
   if (!number) {
     const auto prompt =
         number.error() == NumberError::kOutOfRange ? prompts::kOutOfRange : prompts::kNotANumber;
     return Unexpected<Failure>{{prompt, quantity.id}};
   }
-  const auto exact = ExactFromText(text);
-  Reading reading{.rounded = RoundedTyped(text).value_or(u""),
+  const auto exact = ExactFromText(digits);
+  Reading reading{.written = NumberAsWritten(digits).value_or(RoundedTyped(digits).value_or(u"")),
+                  .unit = typed->unit != nullptr ? typed->unit : &chosen,
                   .nearest = *number,
                   .si = exact ? *exact : mpq_class(*number),
-                  .exact = exact.has_value()};
-  reading.si *= FactorOf(quantity.unit());
+                  .exact = exact.has_value(),
+                  .unitTyped = typed->unit != nullptr,
+                  .number = digits};
+  reading.si *= FactorOf(*reading.unit);
   return reading;
+}
+
+// An SI value in another unit, exactly.
+QuadraticSurd InUnit(QuadraticSurd value, const Unit& unit) {
+  const mpq_class factor = FactorOf(unit);
+  value.rational /= factor;
+  value.coefficient /= factor;
+  return value;
+}
+
+// "=0.5" or "≈0.333333": a value as the worked solution writes it, with the sign that joins it.
+std::u16string Equated(const QuadraticSurd& value, const Unit& unit) {
+  const WrittenNumber number = FormatForSolution(value);
+  return Concat({number.approximate ? u"≈" : u"=", number.text, unit.symbol});
+}
+
+// The value of a reading as the substitution writes it, in the unit the box uses: as typed
+// where it was given so, else converted ("0.5" for 500 g).
+std::u16string InWrittenUnit(const Reading& reading, const PhysicalQuantity& quantity) {
+  if (reading.unit == &quantity.unit()) return reading.written;
+  return FormatForSolution(InUnit({reading.si, 0, 1}, quantity.unit())).text;
 }
 
 // The typed numbers by quantity, the unknown's slot empty.
@@ -325,14 +360,6 @@ Expected<QuadraticSurd, Failure> Evaluate(const Solved& solved, const Readings& 
   return QuadraticSurd{1 / value, 0, 1};
 }
 
-// An SI value in the unit the box writes.
-QuadraticSurd InWrittenUnit(QuadraticSurd value, const PhysicalQuantity& quantity) {
-  const mpq_class factor = FactorOf(quantity.unit());
-  value.rational /= factor;
-  value.coefficient /= factor;
-  return value;
-}
-
 int SignOf(const QuadraticSurd& x) {
   const int rational = sgn(x.rational);
   const int root = sgn(x.coefficient);
@@ -361,9 +388,22 @@ QuantityId Extreme(const Solved& solved, const Readings& readings) {
   return extreme;
 }
 
-// "m=5kg".
-std::u16string Statement(const PhysicalQuantity& quantity, std::u16string_view number) {
-  return Concat({quantity.symbol, u"=", number, quantity.unit().symbol});
+// "m=500g", as the problem states it.
+std::u16string Statement(const PhysicalQuantity& quantity, const Reading& reading) {
+  return Concat({quantity.symbol, u"=", reading.written, reading.unit->symbol});
+}
+
+// A given as 已知 lists it: "m=5kg"; in another unit than the box uses, converted where a
+// textbook does, "m=500g=0.5kg"; a value a problem chooses, "g取10N/kg".
+std::u16string Given(const PhysicalQuantity& quantity, const Reading& reading) {
+  if (!quantity.choices.empty()) {
+    return Concat({quantity.symbol, u"取", reading.written, reading.unit->symbol});
+  }
+  std::u16string given = Statement(quantity, reading);
+  if (reading.unit != &quantity.unit()) {
+    given += Equated(InUnit({reading.si, 0, 1}, quantity.unit()), quantity.unit());
+  }
+  return given;
 }
 
 // The quantity on the horizontal axis: the first given without a preset, else the first given.
@@ -378,15 +418,16 @@ const PhysicalQuantity* HorizontalOf(const std::vector<const PhysicalQuantity*>&
   return first;
 }
 
-AxisQuantity AxisOf(const PhysicalQuantity& quantity) {
-  return {quantity.symbol, quantity.unit().symbol};
+AxisQuantity AxisOf(const PhysicalQuantity& quantity, const Unit& unit) {
+  return {quantity.symbol, unit.symbol};
 }
 
-// The found quantity against the horizontal one with the other givens held, as y in the
-// written units: y^root = k·x^power + shift.
-PowerLaw LawOf(const Solved& solved, const Readings& readings, const PhysicalQuantity* horizontal) {
-  const mpq_class xFactor = FactorOf(horizontal->unit());
-  const mpq_class yFactor = FactorOf(solved.unknown->unit());
+// The found quantity against the horizontal one with the other givens held, as y in its chosen
+// unit and x in its typed one: y^root = k·x^power + shift.
+PowerLaw LawOf(const Solved& solved, const Readings& readings, const PhysicalQuantity* horizontal,
+               const Unit& found) {
+  const mpq_class xFactor = FactorOf(*readings.Of(horizontal).unit);
+  const mpq_class yFactor = FactorOf(found);
   const auto si = [&](const Term& term) -> const mpq_class& {
     return readings.Of(term.quantity).si;
   };
@@ -421,43 +462,73 @@ PowerLaw LawOf(const Solved& solved, const Readings& readings, const PhysicalQua
           .shift = ToDouble(mpq_class(shift / Raised(yFactor, power)))};
 }
 
-std::optional<std::u16string> Agreement(const FormulaDeclaration& formula,
-                                        const std::vector<const PhysicalQuantity*>& quantities,
-                                        const std::vector<std::u16string>& texts) {
-  const Relation& relation = formula.relation;
-  Readings readings(quantities);
-  for (std::size_t i = 1; i < quantities.size(); ++i) {
-    auto reading = Read(*quantities[i], texts[i]);
-    if (!reading || !reading->exact) return std::nullopt;
-    readings.Set(i, *reading);
+// The readings of the boxes, all or all but the blank, and the units typed into them.
+struct Givens {
+  Readings readings;
+  std::vector<TypedUnit> typedUnits;
+};
+
+Expected<Givens, Failure> ReadGivens(const std::vector<const PhysicalQuantity*>& quantities,
+                                     const std::vector<std::u16string>& texts,
+                                     const InputTexts& inputs, std::optional<std::size_t> blank) {
+  Givens givens{Readings(quantities), {}};
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    if (i == blank) continue;
+    const PhysicalQuantity& quantity = *quantities[i];
+    auto reading = Read(quantity, texts[i], ChosenUnit(quantity, inputs));
+    if (!reading) return Unexpected<Failure>{reading.error()};
+    if (reading->unitTyped) {
+      givens.typedUnits.push_back(
+          {quantity.id, std::u16string(reading->number), std::u16string(reading->unit->symbol)});
+    }
+    givens.readings.Set(i, std::move(*reading));
   }
-  const std::optional<std::u16string> filled = RoundedTyped(texts.front());
-  const auto computed = Evaluate(Solve(relation, *relation.subject), readings);
-  if (!filled || !computed) return std::nullopt;
-  const std::u16string rounded = FormatRounded(InWrittenUnit(*computed, *relation.subject));
-  return Concat({u"按", WrittenForm(formula), u"，", SubjectExpression(relation), u"=", rounded,
-                 u"，与所填的", relation.subject->symbol, u"=", *filled,
-                 rounded == *filled ? u"一致" : u"不一致"});
+  return givens;
+}
+
+// The solved formula with the values put in, each in the unit the box uses, and the result,
+// converted to the chosen unit where that is another: "ρ=m/V=0.5kg/(2×10⁻⁴m³)=2.5×10³kg/m³
+// =2.5g/cm³". Where the sum is one of reciprocals the result follows on a line of its own.
+std::vector<std::u16string> Working(const Solved& solved, const Readings& readings,
+                                    const QuadraticSurd& si, const Unit& chosen) {
+  const PhysicalQuantity& unknown = *solved.unknown;
+  const QuadraticSurd inWritten = InUnit(si, unknown.unit());
+  const WrittenNumber result = FormatForSolution(inWritten);
+  const WriteQuantity valueOf = [&readings](const PhysicalQuantity& quantity) {
+    return ValueOf(InWrittenUnit(readings.Of(&quantity), quantity), quantity.unit());
+  };
+  const std::u16string conversion =
+      &chosen != &unknown.unit() ? Equated(InUnit(si, chosen), chosen) : std::u16string();
+  const std::u16string working =
+      Concat({SolvedText(solved), u"=", Expression(solved, valueOf, true),
+              result.approximate ? u"≈" : u"="});
+  const Written found = ValueOf(result.text, unknown.unit());
+  if (!solved.reciprocal()) return {Concat({working, found.text, conversion})};
+  return {Concat({working, ReciprocalOf(found)}),
+          Concat({unknown.symbol, Equated(inWritten, unknown.unit()), conversion})};
 }
 
 Outcome SolveFor(const FormulaDeclaration& formula,
                  const std::vector<const PhysicalQuantity*>& quantities,
-                 const std::vector<std::u16string>& texts, std::size_t blank) {
+                 const std::vector<std::u16string>& texts, const InputTexts& inputs,
+                 std::size_t blank) {
   const Relation& relation = formula.relation;
   const PhysicalQuantity& unknown = *quantities[blank];
-  Readings readings(quantities);
+  auto read = ReadGivens(quantities, texts, inputs, blank);
+  if (!read) return Unexpected<Failure>{read.error()};
+  const Readings& readings = read->readings;
   std::vector<std::u16string> givens;
+  std::vector<std::u16string> stated;
   for (std::size_t i = 0; i < quantities.size(); ++i) {
     if (i == blank) continue;
-    auto reading = Read(*quantities[i], texts[i]);
-    if (!reading) return Unexpected<Failure>{reading.error()};
-    givens.push_back(Statement(*quantities[i], reading->rounded));
-    readings.Set(i, *reading);
+    givens.push_back(Given(*quantities[i], readings.Of(quantities[i])));
+    stated.push_back(Statement(*quantities[i], readings.Of(quantities[i])));
   }
   const Solved solved = Solve(relation, unknown);
   const auto si = Evaluate(solved, readings);
   if (!si) return Unexpected<Failure>{si.error()};
-  const QuadraticSurd exact = InWrittenUnit(*si, unknown);
+  const Unit& chosen = ChosenUnit(unknown, inputs);
+  const QuadraticSurd exact = InUnit(*si, chosen);
   const std::u16string valueText = FormatRounded(exact);
   // A box text that would not read back as a double is out of range.
   if (!ParseNumber(valueText)) {
@@ -466,25 +537,19 @@ Outcome SolveFor(const FormulaDeclaration& formula,
   const ExactText exactText =
       readings.Exact() ? ExactValueText(exact) : Unexpected<NoExactText>{NoExactText::kTooLong};
 
-  // 已知, 求, 解 with the formula solved where it must be, the value, 答.
-  const Written found = ValueOf(valueText, unknown);
-  const WriteQuantity valueOf = [&](const PhysicalQuantity& quantity) {
-    return ValueOf(readings.Of(&quantity).rounded, quantity);
-  };
+  // 已知 with its conversions, 求, 解 from the formula as the textbook writes it, solved where it
+  // must be, the values put in, 答.
   const std::u16string solvedText = SolvedText(solved);
   const std::u16string written = WrittenForm(formula);
-  const std::u16string working = Concat({solvedText, u"=", Expression(solved, valueOf, true), u"=",
-                                         solved.reciprocal() ? ReciprocalOf(found) : found.text});
-  std::vector<std::u16string> lines{Concat({kGiven, Joined(givens, u"，")}),
-                                    Concat({u"求：", unknown.symbol})};
-  if (&unknown != relation.subject || written != solvedText) {
-    lines.push_back(Concat({u"解：由", written, u"得", solvedText}));
-    lines.push_back(working);
-  } else {
-    lines.push_back(Concat({u"解：", working}));
+  std::vector<std::u16string> lines{
+      Concat({kGiven, Joined(givens, u"，")}), Concat({u"求：", unknown.symbol}),
+      Concat({u"解：由", written, u"得", written != solvedText ? solvedText : u""})};
+  for (std::u16string& line : Working(solved, readings, *si, chosen)) {
+    lines.push_back(std::move(line));
   }
-  if (solved.reciprocal()) lines.push_back(Statement(unknown, valueText));
-  lines.push_back(Concat({u"答：", unknown.name, u"为", found.text, u"。"}));
+  const WrittenNumber answer = FormatForSolution(exact);
+  lines.push_back(Concat({u"答：", unknown.name, answer.approximate ? u"约为" : u"为", answer.text,
+                          chosen.symbol, u"。"}));
 
   std::vector<std::u16string> notes;
   for (const PhysicalQuantity* quantity : quantities) {
@@ -499,14 +564,14 @@ Outcome SolveFor(const FormulaDeclaration& formula,
   std::vector<std::u16string> held;
   for (const PhysicalQuantity* quantity : quantities) {
     if (quantity != &unknown && quantity != horizontal) {
-      held.push_back(Statement(*quantity, readings.Of(quantity).rounded));
+      held.push_back(Statement(*quantity, readings.Of(quantity)));
     }
   }
   const double value = ToDouble(exact);
   Figure figure =
-      PowerCurveFigure(AxisOf(*horizontal), AxisOf(unknown), LawOf(solved, readings, horizontal),
-                       FigurePoint{x.nearest, value}, Joined(held, u"，"),
-                       {x.rounded, exactText ? *exactText : u""});
+      PowerCurveFigure(AxisOf(*horizontal, *x.unit), AxisOf(unknown, chosen),
+                       LawOf(solved, readings, horizontal, chosen), FigurePoint{x.nearest, value},
+                       Joined(held, u"，"), {x.written, exactText ? *exactText : u""});
   return Solution{
       .found = unknown.id,
       .value = value,
@@ -515,8 +580,67 @@ Outcome SolveFor(const FormulaDeclaration& formula,
       .appends = false,
       .exactLine = ExactLine(unknown.symbol, exactText),
       .notes = std::move(notes),
-      .problem = Concat({formula.name, u"：", Joined(givens, u"，"), u"，求", unknown.symbol}),
-      .figure = std::move(figure)};
+      .problem = Concat({formula.name, u"：", Joined(stated, u"，"), u"，求", unknown.symbol}),
+      .figure = std::move(figure),
+      .typedUnits = std::move(read->typedUnits)};
+}
+
+// Half a unit in the last place of a typed decimal, in its own unit: 0.05 for "0.6", 500 for
+// "4.2×10⁵"; 0 for a fraction, which only its own value matches.
+mpq_class HalfLastPlace(std::u16string_view number) {
+  const std::optional<std::string> ascii = NumberAscii(number);
+  if (!ascii || ascii->find('/') != std::string::npos) return 0;
+  const std::size_t exponentAt = ascii->find_first_of("eE");
+  const std::string mantissa = ascii->substr(0, exponentAt);
+  const std::size_t point = mantissa.find('.');
+  long places = point == std::string::npos ? 0 : static_cast<long>(mantissa.size() - point - 1);
+  if (exponentAt != std::string::npos) {
+    // A typed exponent too large to matter leaves only an exact match.
+    const std::string exponent = ascii->substr(exponentAt + 1);
+    if (exponent.size() > 4) return 0;
+    places -= std::stol(exponent);
+  }
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(places)));
+  return places >= 0 ? mpq_class(1, 2) / power : mpq_class(power, 2);
+}
+
+// Every box filled: the subject computed from the others and set against the student's answer,
+// which agrees where it is the computed value rounded at the student's last digit.
+Outcome Check(const FormulaDeclaration& formula,
+              const std::vector<const PhysicalQuantity*>& quantities,
+              const std::vector<std::u16string>& texts, const InputTexts& inputs) {
+  const Relation& relation = formula.relation;
+  const PhysicalQuantity& subject = *relation.subject;
+  auto read = ReadGivens(quantities, texts, inputs, std::nullopt);
+  if (!read) return Unexpected<Failure>{read.error()};
+  const Readings& readings = read->readings;
+  const Solved solved = Solve(relation, subject);
+  const auto si = Evaluate(solved, readings);
+  if (!si) return Unexpected<Failure>{si.error()};
+  const Reading& answer = readings.Of(&subject);
+  const Unit& unit = *answer.unit;
+  const QuadraticSurd computed = InUnit(*si, unit);
+  const mpq_class half = HalfLastPlace(answer.number);
+  const mpq_class typed = answer.si / FactorOf(unit);
+  QuadraticSurd below = computed;
+  below.rational -= typed + half;
+  QuadraticSurd above = computed;
+  above.rational -= typed - half;
+  const bool agrees = SignOf(below) <= 0 && SignOf(above) >= 0;
+
+  std::vector<std::u16string> working = Working(solved, readings, *si, unit);
+  std::u16string line =
+      Concat({u"核对：", Joined(working, u"，"), u"，与所填的", answer.written, unit.symbol});
+  line +=
+      agrees
+          ? u"一致。"
+          : Concat({u"不一致：按公式应为", FormatForSolution(computed).text, unit.symbol, u"。"});
+  Solution checked;
+  checked.lines.push_back(std::move(line));
+  checked.notes.emplace_back(kAllFilled);
+  checked.typedUnits = std::move(read->typedUnits);
+  return checked;
 }
 
 }  // namespace
@@ -590,35 +714,40 @@ Outcome DeclaredCalculator::Run(std::string_view command, const InputTexts& inpu
   std::vector<std::u16string> texts;
   std::vector<std::size_t> blanks;
   for (const PhysicalQuantity* quantity : quantities) {
-    std::u16string text = inputs.Text(quantity->id);
-    if (IsBlankField(text)) blanks.push_back(texts.size());
-    // A box written in % reads "80%" as the 80 it means; the blank check sees the text as typed.
-    texts.emplace_back(quantity->unit().symbol == u"%" ? WithoutPercentSign(text) : text);
+    texts.push_back(inputs.Text(quantity->id));
+    if (IsBlankField(texts.back())) blanks.push_back(texts.size() - 1);
   }
   if (blanks.size() > 1) {
     return Unexpected<Failure>{{prompts::kOnlyOneBlank, quantities[blanks[1]]->id}};
   }
-  if (blanks.empty()) {
-    Solution allFilled;
-    allFilled.notes.emplace_back(kAllFilled);
-    if (auto agreement = Agreement(formula_, quantities, texts)) {
-      allFilled.notes.push_back(std::move(*agreement));
-    }
-    return allFilled;
-  }
-  return SolveFor(formula_, quantities, texts, blanks.front());
+  if (blanks.empty()) return Check(formula_, quantities, texts, inputs);
+  return SolveFor(formula_, quantities, texts, inputs, blanks.front());
 }
 
 Figure DeclaredCalculator::InitialFigure() const {
   const std::vector<const PhysicalQuantity*> quantities = QuantitiesOf(formula_.relation);
   const PhysicalQuantity* subject = formula_.relation.subject;
-  return PowerCurveFigure(AxisOf(*HorizontalOf(quantities, subject)), AxisOf(*subject), {},
-                          std::nullopt);
+  const PhysicalQuantity* horizontal = HorizontalOf(quantities, subject);
+  return PowerCurveFigure(AxisOf(*horizontal, horizontal->unit()),
+                          AxisOf(*subject, subject->unit()), {}, std::nullopt);
 }
 
 std::string_view DeclaredCalculator::CommandFor(QuantityId /*quantity*/) const {
   return kDeclaredCommands[0];
 }
+
+namespace {
+
+// The units a box offers, the one it uses first: none where it has only that one.
+std::vector<std::u16string> OfferedUnits(const PhysicalQuantity& quantity) {
+  std::vector<std::u16string> units{std::u16string(quantity.unit().symbol)};
+  for (const Unit& unit : quantity.units) {
+    if (&unit != &quantity.unit() && !unit.symbol.empty()) units.emplace_back(unit.symbol);
+  }
+  return units.size() > 1 ? units : std::vector<std::u16string>();
+}
+
+}  // namespace
 
 CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
                             std::unique_ptr<Calculator> (*create)()) {
@@ -628,7 +757,9 @@ CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
                      .name = std::u16string(quantity->name),
                      .symbol = std::u16string(quantity->symbol),
                      .unit = std::u16string(quantity->unit().symbol),
-                     .preset = std::u16string(quantity->preset)});
+                     .preset = std::u16string(quantity->preset),
+                     .units = OfferedUnits(*quantity),
+                     .choices = {quantity->choices.begin(), quantity->choices.end()}});
   }
   return {.id = formula.id,
           .commands = kDeclaredCommands,

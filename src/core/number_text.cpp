@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "exact_number.h"
+#include "solution_text.h"
 
 namespace qingyan {
 namespace {
@@ -297,9 +298,30 @@ bool IsBlankField(std::u16string_view text) {
   return text.empty();
 }
 
-std::optional<std::string> NumberAscii(std::u16string_view text) {
+std::u16string_view TrimmedField(std::u16string_view text) {
   while (!text.empty() && IsBlankOrInvisible(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlankOrInvisible(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<std::u16string> NumberAsWritten(std::u16string_view typed) {
+  const std::optional<std::string> ascii = NumberAscii(typed);
+  if (!ascii || ascii->size() > kLongestWrittenNumber) return std::nullopt;
+  std::string_view number = *ascii;
+  if (number.starts_with('+')) number.remove_prefix(1);
+  const std::size_t exponentAt = number.find_first_of("eE");
+  if (exponentAt == std::string_view::npos) return std::u16string(number.begin(), number.end());
+  const std::string_view mantissa = number.substr(0, exponentAt);
+  int exponent = 0;
+  std::string_view digits = number.substr(exponentAt + 1);
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return Concat({std::u16string(mantissa.begin(), mantissa.end()), TimesPowerOfTen(exponent)});
+}
+
+std::optional<std::string> NumberAscii(std::u16string_view text) {
+  text = TrimmedField(text);
   std::string ascii;
   ascii.reserve(text.size());
   // A run of superscripts is the power it stands for in parentheses: "10⁻⁴" reads as "10^(-4)".

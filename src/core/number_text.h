@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ bool IsBlankField(std::u16string_view text);
 // its number with an exponent ("2×10⁻⁴" gives "2e-4"), a fraction itself ("-3/4"); nullopt for
 // any other text.
 std::optional<std::string> NumberAscii(std::u16string_view text);
+
+// The text without the blanks and invisible format characters around it that ParseNumber skips.
+std::u16string_view TrimmedField(std::u16string_view text);
+
+// A typed number as a worked solution repeats it, in the textbook's writing: its digits as typed
+// ("5.0", "-3/4"), a power of ten with a raised exponent ("1.0×10³" for "1.0x10^3" or "1e3").
+// Beyond kLongestWrittenNumber characters, or when it is not a number, nullopt: the caller
+// writes the value instead.
+std::optional<std::u16string> NumberAsWritten(std::u16string_view typed);
+inline constexpr std::size_t kLongestWrittenNumber = 40;
 
 // Reads a whole box as a number: surrounding blanks (any white space, line breaks included, and
 // the invisible format characters such as zero-width spaces and direction marks), then

@@ -33,6 +33,8 @@ constexpr Unit kRatioUnits[] = {{u""}, {u"%", 1, 100}};
 constexpr Unit kGravityRatioUnits[] = {{u"N/kg"}};
 constexpr Unit kCountUnits[] = {{u""}};
 
+constexpr std::u16string_view kGravityRatioChoices[] = {u"9.8", u"10"};
+
 mpz_class Integer(std::int64_t value) {
   // gmpxx takes long, which has 32 bits on Windows: the digits carry any 64-bit value.
   return mpz_class(std::to_string(value));
@@ -59,7 +61,8 @@ constexpr PhysicalQuantity kGravityRatio{.id = "gravityRatio",
                                          .symbol = u"g",
                                          .name = u"重力与质量的比值",
                                          .units = kGravityRatioUnits,
-                                         .preset = u"9.8",
+                                         .preset = kGravityRatioChoices[0],
+                                         .choices = kGravityRatioChoices,
                                          .cannotBeNegative = true};
 constexpr PhysicalQuantity kDensity{.id = "density",
                                     .symbol = u"ρ",

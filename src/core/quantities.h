@@ -32,6 +32,8 @@ struct PhysicalQuantity {
   std::size_t written = 0;
   // What the box starts with and 复位 restores: "9.8" for g; empty for a blank box.
   std::u16string_view preset = {};
+  // The values a problem states for it, the preset first: g取9.8N/kg or 10N/kg.
+  std::span<const std::u16string_view> choices = {};
   // A mass, a length, a time, a density: a negative value is no real one.
   bool cannotBeNegative = false;
 

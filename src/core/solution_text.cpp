@@ -1,5 +1,7 @@
 #include "solution_text.h"
 
+#include <cstdlib>
+
 namespace qingyan {
 
 std::u16string Concat(std::initializer_list<std::u16string_view> pieces) {
@@ -17,6 +19,19 @@ std::u16string JoinLines(std::initializer_list<std::u16string_view> lines) {
     first = false;
   }
   return text;
+}
+
+std::u16string Superscript(int exponent) {
+  constexpr std::u16string_view kSuperscriptDigits = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  std::u16string text = exponent < 0 ? u"⁻" : u"";
+  for (const char digit : std::to_string(std::abs(exponent))) {
+    text += kSuperscriptDigits[static_cast<std::size_t>(digit - '0')];
+  }
+  return text;
+}
+
+std::u16string TimesPowerOfTen(int exponent) {
+  return Concat({u"×10", Superscript(exponent)});
 }
 
 }  // namespace qingyan

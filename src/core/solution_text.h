@@ -20,4 +20,10 @@ std::u16string Concat(std::initializer_list<std::u16string_view> pieces);
 // The lines joined with CR LF, with nothing after the last.
 std::u16string JoinLines(std::initializer_list<std::u16string_view> lines);
 
+// An exponent in superscript digits: "⁻⁵", "¹²".
+std::u16string Superscript(int exponent);
+
+// "×10⁻⁴": the factor of a number written as a power of ten.
+std::u16string TimesPowerOfTen(int exponent);
+
 }  // namespace qingyan

@@ -296,7 +296,6 @@ TEST_P(FindsTheBlankBox, WithItsDecimalExactLineAndSolution) {
   EXPECT_EQ(fields.Text(c.found), c.valueText);
   EXPECT_TRUE(outcome->lines.back().starts_with(u"答："));
   EXPECT_TRUE(outcome->lines.back().ends_with(u"。"));
-  EXPECT_NE(outcome->lines.back().find(c.valueText), std::u16string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,13 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
             "weight",
             u"49",
             u"精确值：G=49",
-            {u"已知：m=5kg，g=9.8N/kg", u"求：G", u"解：G=mg=5kg×9.8N/kg=49N", u"答：重力为49N。"}},
+            {u"已知：m=5kg，g取9.8N/kg", u"求：G", u"解：由G=mg得", u"G=mg=5kg×9.8N/kg=49N", u"答：重力为49N。"}},
         Found{&formulas::kGravity,
               {{"weight", u"49"}, {"gravityRatio", u"9.8"}},
               "mass",
               u"5",
               u"精确值：m=5",
-              {u"已知：G=49N，g=9.8N/kg", u"求：m", u"解：由G=mg得m=G/g",
+              {u"已知：G=49N，g取9.8N/kg", u"求：m", u"解：由G=mg得m=G/g",
                u"m=G/g=49N/(9.8N/kg)=5kg", u"答：质量为5kg。"}},
         Found{&formulas::kGravity,
               {{"mass", u"0.5"}, {"gravityRatio", u"10"}},
@@ -327,7 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
               {{"weight", u"10"}, {"gravityRatio", u"3"}},
               "mass",
               u"3.33333333333333",
-              u"精确值：m=10/3"},
+              u"精确值：m=10/3",
+              {u"已知：G=10N，g取3N/kg", u"求：m", u"解：由G=mg得m=G/g", u"m=G/g=10N/(3N/kg)≈3.33333kg",
+               u"答：质量约为3.33333kg。"}},
         // 0.1 × 3 is 0.3, not the 0.30000000000000004 of doubles
         Found{&formulas::kGravity,
               {{"mass", u"0.1"}, {"gravityRatio", u"3"}},
@@ -341,21 +342,44 @@ INSTANTIATE_TEST_SUITE_P(
               u"精确值：g=9.8",
               {u"已知：G=49N，m=5kg", u"求：g", u"解：由G=mg得g=G/m", u"g=G/m=49N/5kg=9.8N/kg",
                u"答：重力与质量的比值为9.8N/kg。"}},
-        // typed texts are repeated correctly rounded
-        Found{
-            &formulas::kGravity,
-            {{"mass", u"５.０"}, {"gravityRatio", u"9.80"}},
-            "weight",
-            u"49",
-            u"",
-            {u"已知：m=5kg，g=9.8N/kg", u"求：G", u"解：G=mg=5kg×9.8N/kg=49N", u"答：重力为49N。"}},
+        // typed texts are repeated as typed, their significant zeros kept, full-width digits in
+        // ASCII, powers of ten raised
+        Found{&formulas::kGravity,
+              {{"mass", u"５.０"}, {"gravityRatio", u"9.80"}},
+              "weight",
+              u"49",
+              u"",
+              {u"已知：m=5.0kg，g取9.80N/kg", u"求：G", u"解：由G=mg得", u"G=mg=5.0kg×9.80N/kg=49N",
+               u"答：重力为49N。"}},
+        Found{&formulas::kGravity,
+              {{"mass", u"1.0x10^3"}, {"gravityRatio", u"10"}},
+              "weight",
+              u"10000",
+              u"",
+              {u"已知：m=1.0×10³kg，g取10N/kg", u"求：G", u"解：由G=mg得",
+               u"G=mg=1.0×10³kg×10N/kg=10000N", u"答：重力为10000N。"}},
+        // 10⁵ and beyond, and below 10⁻³, as a×10ⁿ
+        Found{&formulas::kGravity,
+              {{"mass", u"2.5e4"}, {"gravityRatio", u"9.8"}},
+              "weight",
+              u"245000",
+              u"",
+              {u"已知：m=2.5×10⁴kg，g取9.8N/kg", u"求：G", u"解：由G=mg得",
+               u"G=mg=2.5×10⁴kg×9.8N/kg=2.45×10⁵N", u"答：重力为2.45×10⁵N。"}},
+        Found{&formulas::kGravity,
+              {{"weight", u"0.0049"}, {"gravityRatio", u"9.8"}},
+              "mass",
+              u"0.0005",
+              u"精确值：m=0.0005",
+              {u"已知：G=0.0049N，g取9.8N/kg", u"求：m", u"解：由G=mg得m=G/g",
+               u"m=G/g=0.0049N/(9.8N/kg)=5×10⁻⁴kg", u"答：质量为5×10⁻⁴kg。"}},
         // ρ=m/V
         Found{&kDensityFormula,
               {{"mass", u"10"}, {"volume", u"2"}},
               "density",
               u"5",
               u"精确值：ρ=5",
-              {u"已知：m=10kg，V=2m³", u"求：ρ", u"解：ρ=m/V=10kg/2m³=5kg/m³",
+              {u"已知：m=10kg，V=2m³", u"求：ρ", u"解：由ρ=m/V得", u"ρ=m/V=10kg/2m³=5kg/m³",
                u"答：密度为5kg/m³。"}},
         Found{&kDensityFormula,
               {{"density", u"3"}, {"mass", u"10"}},
@@ -363,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
               u"3.33333333333333",
               u"精确值：V=10/3",
               {u"已知：ρ=3kg/m³，m=10kg", u"求：V", u"解：由ρ=m/V得V=m/ρ",
-               u"V=m/ρ=10kg/(3kg/m³)=3.33333333333333m³", u"答：体积为3.33333333333333m³。"}},
+               u"V=m/ρ=10kg/(3kg/m³)≈3.33333m³", u"答：体积约为3.33333m³。"}},
         Found{&kDensityFormula, {{"density", u"1000"}, {"volume", u"0.002"}}, "mass", u"2"},
         // p=ρgh
         Found{&kLiquidPressure,
@@ -371,14 +395,14 @@ INSTANTIATE_TEST_SUITE_P(
               "pressure",
               u"980",
               u"精确值：p=980",
-              {u"已知：ρ=1000kg/m³，g=9.8N/kg，h=0.1m", u"求：p",
-               u"解：p=ρgh=1000kg/m³×9.8N/kg×0.1m=980Pa", u"答：压强为980Pa。"}},
+              {u"已知：ρ=1000kg/m³，g取9.8N/kg，h=0.1m", u"求：p",
+               u"解：由p=ρgh得", u"p=ρgh=1000kg/m³×9.8N/kg×0.1m=980Pa", u"答：压强为980Pa。"}},
         Found{&kLiquidPressure,
               {{"pressure", u"980"}, {"density", u"1000"}, {"gravityRatio", u"9.8"}},
               "depth",
               u"0.1",
               u"精确值：h=0.1",
-              {u"已知：p=980Pa，ρ=1000kg/m³，g=9.8N/kg", u"求：h", u"解：由p=ρgh得h=p/(ρg)",
+              {u"已知：p=980Pa，ρ=1000kg/m³，g取9.8N/kg", u"求：h", u"解：由p=ρgh得h=p/(ρg)",
                u"h=p/(ρg)=980Pa/(1000kg/m³×9.8N/kg)=0.1m", u"答：深度为0.1m。"}},
         // P=I²R: I=√(P/R)
         Found{&kHeatingPower,
@@ -392,13 +416,15 @@ INSTANTIATE_TEST_SUITE_P(
               {{"power", u"20"}, {"resistance", u"2"}},
               "current",
               u"3.16227766016838",
-              u"精确值：I=√10"},
+              u"精确值：I=√10",
+              {u"已知：P=20W，R=2Ω", u"求：I", u"解：由P=I²R得I=√(P/R)", u"I=√(P/R)=√(20W/2Ω)≈3.16228A",
+               u"答：电流约为3.16228A。"}},
         Found{&kHeatingPower,
               {{"current", u"3"}, {"resistance", u"2"}},
               "power",
               u"18",
               u"精确值：P=18",
-              {u"已知：I=3A，R=2Ω", u"求：P", u"解：P=I²R=(3A)²×2Ω=18W", u"答：功率为18W。"}},
+              {u"已知：I=3A，R=2Ω", u"求：P", u"解：由P=I²R得", u"P=I²R=(3A)²×2Ω=18W", u"答：功率为18W。"}},
         Found{&kHeatingPower,
               {{"power", u"18"}, {"current", u"3"}},
               "resistance",
@@ -418,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
               "power",
               u"18",
               u"精确值：P=18",
-              {u"已知：U=6V，R=2Ω", u"求：P", u"解：P=U²/R=(6V)²/2Ω=18W", u"答：功率为18W。"}},
+              {u"已知：U=6V，R=2Ω", u"求：P", u"解：由P=U²/R得", u"P=U²/R=(6V)²/2Ω=18W", u"答：功率为18W。"}},
         Found{&kVoltagePower,
               {{"power", u"18"}, {"resistance", u"2"}},
               "voltage",
@@ -433,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
               "totalResistance",
               u"9",
               u"精确值：R=9",
-              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：R=R₁+R₂=3Ω+6Ω=9Ω", u"答：总电阻为9Ω。"}},
+              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由R=R₁+R₂得", u"R=R₁+R₂=3Ω+6Ω=9Ω", u"答：总电阻为9Ω。"}},
         Found{&kSeries,
               {{"totalResistance", u"9"}, {"resistance2", u"6"}},
               "resistance1",
@@ -447,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
               "totalResistance",
               u"2",
               u"精确值：R=2",
-              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：1/R=1/R₁+1/R₂=1/3Ω+1/6Ω=1/2Ω", u"R=2Ω",
+              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由1/R=1/R₁+1/R₂得", u"1/R=1/R₁+1/R₂=1/3Ω+1/6Ω=1/2Ω", u"R=2Ω",
                u"答：总电阻为2Ω。"}},
         Found{&kParallel,
               {{"totalResistance", u"2"}, {"resistance1", u"3"}},
@@ -466,14 +492,16 @@ INSTANTIATE_TEST_SUITE_P(
               {{"resistance1", u"3"}, {"resistance2", u"4"}},
               "totalResistance",
               u"1.71428571428571",
-              u"精确值：R=12/7"},
+              u"精确值：R=12/7",
+              {u"已知：R₁=3Ω，R₂=4Ω", u"求：R", u"解：由1/R=1/R₁+1/R₂得",
+               u"1/R=1/R₁+1/R₂=1/3Ω+1/4Ω≈1/1.71429Ω", u"R≈1.71429Ω", u"答：总电阻约为1.71429Ω。"}},
         // F浮=G-F拉
         Found{&kWeighing,
               {{"weight", u"10"}, {"pullingForce", u"6"}},
               "buoyantForce",
               u"4",
               u"精确值：F浮=4",
-              {u"已知：G=10N，F拉=6N", u"求：F浮", u"解：F浮=G-F拉=10N-6N=4N", u"答：浮力为4N。"}},
+              {u"已知：G=10N，F拉=6N", u"求：F浮", u"解：由F浮=G-F拉得", u"F浮=G-F拉=10N-6N=4N", u"答：浮力为4N。"}},
         Found{&kWeighing,
               {{"buoyantForce", u"4"}, {"weight", u"10"}},
               "pullingForce",
@@ -494,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
               "buoyantForce",
               u"16",
               u"精确值：F浮=16",
-              {u"已知：G=10N，F拉=-6N", u"求：F浮", u"解：F浮=G-F拉=10N-(-6N)=16N",
+              {u"已知：G=10N，F拉=-6N", u"求：F浮", u"解：由F浮=G-F拉得", u"F浮=G-F拉=10N-(-6N)=16N",
                u"答：浮力为16N。"}},
         // η in per cent: the relation holds in SI, the boxes write %
         Found{&kEfficiencyFormula,
@@ -548,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
               "work",
               u"9",
               u"精确值：W=9",
-              {u"已知：m=2kg，v=3m/s", u"求：W", u"解：W=mv²/2=2kg×(3m/s)²/2=9J", u"答：功为9J。"}},
+              {u"已知：m=2kg，v=3m/s", u"求：W", u"解：由W=mv²/2得", u"W=mv²/2=2kg×(3m/s)²/2=9J", u"答：功为9J。"}},
         Found{&kKineticWork,
               {{"work", u"9"}, {"mass", u"2"}},
               "speed",
@@ -569,14 +597,14 @@ TEST(DeclaredCalculator, NotesNegativeValuesThatCannotBe) {
   const Outcome outcome = Press(formulas::kGravity, {{"mass", u"-5"}, {"gravityRatio", u"9.8"}});
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->valueText, u"-49");
-  EXPECT_EQ(outcome->lines[2], u"解：G=mg=(-5kg)×9.8N/kg=-49N");
+  EXPECT_EQ(outcome->lines[3], u"G=mg=(-5kg)×9.8N/kg=-49N");
   EXPECT_EQ(outcome->notes, (std::vector<std::u16string>{u"注意：重力为负数，不合实际",
                                                          u"注意：质量为负数，不合实际"}));
   // a force may point either way: no note for a negative 功率's current
   const Outcome current = Press(kOhm, {{"voltage", u"-6"}, {"resistance", u"2"}});
   ASSERT_TRUE(current.has_value());
   EXPECT_TRUE(current->notes.empty());
-  EXPECT_EQ(current->lines[2], u"解：I=U/R=(-6V)/2Ω=-3A");
+  EXPECT_EQ(current->lines[3], u"I=U/R=(-6V)/2Ω=-3A");
 }
 
 TEST(DeclaredCalculator, RefusesAsTheDesignedWindowsDo) {
@@ -601,7 +629,7 @@ TEST(DeclaredCalculator, RefusesAsTheDesignedWindowsDo) {
            // "%" only where the quantity is written in %
            Refusal{&kEfficiencyFormula,
                    {{"efficiency", u"80"}, {"usefulWork", u"60%"}},
-                   prompts::kNotANumber,
+                   u"单位不对：有用功的单位可以是J、kJ、kW·h！",
                    "usefulWork"},
            Refusal{&kEfficiencyFormula,
                    {{"efficiency", u"%"}, {"usefulWork", u"60"}},
@@ -667,37 +695,64 @@ TEST(DeclaredCalculator, ReadsEachBoxOnceAndOnlyItsOwn) {
             (std::set<std::string, std::less<>>{"pressure", "density", "gravityRatio", "depth"}));
 }
 
-TEST(DeclaredCalculator, AllBoxesFilledChangesNothingAndChecksTheFormula) {
+TEST(DeclaredCalculator, AllBoxesFilledChecksTheAnswerAndChangesNoBox) {
   struct Case {
+    const FormulaDeclaration* formula;
     testing::Boxes boxes;
-    std::u16string_view agreement;
+    std::u16string check;
   };
   for (const Case& c : {
-           Case{{{"weight", u"49"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
-                u"按G=mg，mg=49，与所填的G=49一致"},
-           Case{{{"weight", u"50"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
-                u"按G=mg，mg=49，与所填的G=50不一致"},
-           Case{{{"weight", u"0.3"}, {"mass", u"0.1"}, {"gravityRatio", u"3"}},
-                u"按G=mg，mg=0.3，与所填的G=0.3一致"},
-           Case{{{"weight", u"x"}, {"mass", u"0.1"}, {"gravityRatio", u"3"}}, u""},
+           Case{&formulas::kGravity,
+                {{"weight", u"49"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
+                u"核对：G=mg=5kg×9.8N/kg=49N，与所填的49N一致。"},
+           Case{&formulas::kGravity,
+                {{"weight", u"50"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
+                u"核对：G=mg=5kg×9.8N/kg=49N，与所填的50N不一致：按公式应为49N。"},
+           // 0.1 × 3 is 0.3 exactly
+           Case{&formulas::kGravity,
+                {{"weight", u"0.3"}, {"mass", u"0.1"}, {"gravityRatio", u"3"}},
+                u"核对：G=mg=0.1kg×3N/kg=0.3N，与所填的0.3N一致。"},
+           // agreement within the rounding of the typed digits: 10/3 is 3.33 to two places,
+           // not 3.34; 4.9×10¹ is 49 to the unit
+           Case{&kDensityFormula,
+                {{"density", u"3.33"}, {"mass", u"10"}, {"volume", u"3"}},
+                u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的3.33kg/m³一致。"},
+           Case{&kDensityFormula,
+                {{"density", u"3.34"}, {"mass", u"10"}, {"volume", u"3"}},
+                u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的3.34kg/m³不一致：按公式应为3.33333kg/m³。"},
+           Case{&formulas::kGravity,
+                {{"weight", u"4.9×10¹"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
+                u"核对：G=mg=5kg×9.8N/kg=49N，与所填的4.9×10¹N一致。"},
+           // a fraction only matches its own value
+           Case{&kDensityFormula,
+                {{"density", u"10/3"}, {"mass", u"10"}, {"volume", u"3"}},
+                u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的10/3kg/m³一致。"},
+           Case{&kParallel,
+                {{"totalResistance", u"2"}, {"resistance1", u"3"}, {"resistance2", u"6"}},
+                u"核对：1/R=1/R₁+1/R₂=1/3Ω+1/6Ω=1/2Ω，R=2Ω，与所填的2Ω一致。"},
+           Case{&kLever,
+                {{"effort", u"4"}, {"load", u"10"}, {"loadArm", u"0.2"}, {"effortArm", u"0.5"}},
+                u"核对：F₁=F₂l₂/l₁=10N×0.2m/0.5m=4N，与所填的4N一致。"},
+           // units typed: the answer checked in its own
+           Case{&kDensityFormula,
+                {{"density", u"2.5g/cm³"}, {"mass", u"500g"}, {"volume", u"200 cm3"}},
+                u"核对：ρ=m/V=0.5kg/(2×10⁻⁴m³)=2500kg/m³=2.5g/cm³，与所填的2.5g/cm³一致。"},
        }) {
-    DeclaredCalculator calculator(formulas::kGravity);
+    SCOPED_TRACE(Utf8(c.check));
+    DeclaredCalculator calculator(*c.formula);
     FakeFields fields = Boxes(c.boxes);
     const Outcome outcome = calculator.Run("compute", fields);
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_TRUE(outcome->empty());
-    std::vector<std::u16string> notes{u"每个框都已填写：请清空要求的量再运算"};
-    if (!c.agreement.empty()) notes.emplace_back(c.agreement);
-    EXPECT_EQ(outcome->notes, notes);
+    ASSERT_TRUE(outcome.has_value()) << Utf8(outcome.error().prompt);
+    EXPECT_EQ(outcome->lines, std::vector<std::u16string>{c.check});
+    EXPECT_TRUE(outcome->found.empty());
+    EXPECT_EQ(outcome->notes,
+              std::vector<std::u16string>{u"每个框都已填写：已按公式核对；要求某个量，请清空它的框"});
   }
-  const Outcome parallel =
-      Press(kParallel, {{"totalResistance", u"2"}, {"resistance1", u"3"}, {"resistance2", u"6"}});
-  ASSERT_TRUE(parallel.has_value());
-  EXPECT_EQ(parallel->notes.back(), u"按1/R=1/R₁+1/R₂，1/(1/R₁+1/R₂)=2，与所填的R=2一致");
-  const Outcome lever = Press(
-      kLever, {{"effort", u"4"}, {"load", u"10"}, {"loadArm", u"0.2"}, {"effortArm", u"0.5"}});
-  ASSERT_TRUE(lever.has_value());
-  EXPECT_EQ(lever->notes.back(), u"按F₁l₁=F₂l₂，F₂l₂/l₁=4，与所填的F₁=4一致");
+  // an answer that is no number is refused as any box is
+  const Outcome refused =
+      Press(formulas::kGravity, {{"weight", u"x"}, {"mass", u"0.1"}, {"gravityRatio", u"3"}});
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), (Failure{prompts::kNotANumber, "weight"}));
 }
 
 TEST(DeclaredCalculator, TextsTooLongToReadExactlyStillGiveTheDecimal) {
@@ -743,7 +798,12 @@ TEST(DeclaredKind, GravityIsListedWithItsBoxesLegendAndTitle) {
   fields.Press(*calculator, "compute");
   EXPECT_EQ(fields.Text("weight"), u"49");
   EXPECT_EQ(fields.Text("solution"),
-            u"已知：m=5kg，g=9.8N/kg\r\n求：G\r\n解：G=mg=5kg×9.8N/kg=49N\r\n答：重力为49N。");
+            u"已知：m=5kg，g取9.8N/kg\r\n求：G\r\n解：由G=mg得\r\nG=mg=5kg×9.8N/kg=49N\r\n答：重力为49N。");
+  // the units offered beside each box, the one it uses first; g's values instead
+  EXPECT_TRUE(kind->boxes[0].units.empty());
+  EXPECT_EQ(kind->boxes[1].units, (std::vector<std::u16string>{u"kg", u"g", u"mg", u"t"}));
+  EXPECT_TRUE(kind->boxes[2].units.empty());
+  EXPECT_EQ(kind->boxes[2].choices, (std::vector<std::u16string>{u"9.8", u"10"}));
 }
 
 TEST(DeclaredKind, UnitlessQuantitiesHaveNoParenthesesInTheLegend) {

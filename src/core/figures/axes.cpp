@@ -43,20 +43,6 @@ std::u16string Widened(std::string_view ascii) {
   return {ascii.begin(), ascii.end()};
 }
 
-// "⁻⁵", "¹²".
-std::u16string Superscript(int exponent) {
-  constexpr std::u16string_view kSuperscriptDigits = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-  std::u16string text = exponent < 0 ? u"⁻" : u"";
-  for (const char digit : std::to_string(std::abs(exponent))) {
-    text += kSuperscriptDigits[static_cast<std::size_t>(digit - '0')];
-  }
-  return text;
-}
-
-std::u16string PowerOfTen(int exponent) {
-  return Concat({u"×10", Superscript(exponent)});
-}
-
 // 0.00123, 12.30, 45000: the digits with the decimal point where the exponent puts it.
 std::string Positional(const Digits& d) {
   std::string text = d.negative ? "-" : "";
@@ -73,7 +59,7 @@ std::u16string Scientific(const Digits& d) {
   std::string mantissa = d.negative ? "-" : "";
   mantissa += d.digits.substr(0, 1);
   if (d.digits.size() > 1) mantissa += "." + d.digits.substr(1);
-  return Concat({Widened(mantissa), PowerOfTen(d.exponent)});
+  return Concat({Widened(mantissa), TimesPowerOfTen(d.exponent)});
 }
 
 // A double read to 12 significant digits: 0.30000000000000004 is the decimal 0.3 to a student,
@@ -163,7 +149,7 @@ FigureAxis AxisOver(const TickScale& scale, std::u16string title, bool originLab
   int power = 0;
   if (magnitude < kSmallestPlainTick || magnitude >= kLargestPlainTick) {
     power = static_cast<int>(std::floor(std::log10(magnitude)));
-    axis.factor = PowerOfTen(power);
+    axis.factor = TimesPowerOfTen(power);
   }
   // The step is 1, 2 or 5 × 10ⁿ; the nudge keeps a log10 that rounds below n from losing it.
   const int stepPower = static_cast<int>(std::floor(std::log10(scale.step) + 1e-9));
