@@ -124,13 +124,13 @@ Written SymbolOf(const PhysicalQuantity& quantity) {
   return {std::u16string(quantity.symbol)};
 }
 
-// "9.8N/kg" for the number 9.8 of g. A power of ten counts as a compound, "2×10⁻⁴m³" being a
-// product already.
+// "9.8N/kg" for the number 9.8 of g. A power of ten and a fraction count as compounds:
+// "2×10⁻⁴m³" is a product already, "1/3kg" a quotient.
 Written ValueOf(std::u16string_view number, const Unit& unit) {
   return {.text = Concat({number, unit.symbol}),
           .negative = number.starts_with(u'-'),
           .compound = unit.symbol.find_first_of(u"/·") != std::u16string_view::npos ||
-                      number.find(u'×') != std::u16string_view::npos,
+                      number.find_first_of(u"×/") != std::u16string_view::npos,
           .bare = unit.symbol.empty()};
 }
 

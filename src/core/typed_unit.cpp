@@ -87,16 +87,25 @@ std::u16string_view WrongUnitPrompt(const PhysicalQuantity& quantity) {
 Expected<TypedValue, Failure> SplitTypedUnit(const PhysicalQuantity& quantity,
                                              std::u16string_view text) {
   const std::u16string_view trimmed = TrimmedField(text);
+  // The longest unit that ends the text after something that is no letter: "kg" alone is no
+  // number followed by g.
   const std::pair<std::u16string, std::u16string_view>* longest = nullptr;
+  std::u16string_view number;
   for (const auto& unit : TypedUnits()) {
-    if (unit.first.size() < trimmed.size() && trimmed.ends_with(unit.first) &&
-        (longest == nullptr || unit.first.size() > longest->first.size())) {
+    if (!trimmed.ends_with(unit.first) ||
+        (longest != nullptr && unit.first.size() <= longest->first.size())) {
+      continue;
+    }
+    const std::u16string_view before =
+        TrimmedField(trimmed.substr(0, trimmed.size() - unit.first.size()));
+    const bool afterLetter = !before.empty() && ((before.back() >= u'a' && before.back() <= u'z') ||
+                                                 (before.back() >= u'A' && before.back() <= u'Z'));
+    if (!before.empty() && !afterLetter) {
       longest = &unit;
+      number = before;
     }
   }
   if (longest == nullptr) return TypedValue{trimmed, nullptr};
-  const std::u16string_view number =
-      TrimmedField(trimmed.substr(0, trimmed.size() - longest->first.size()));
   const Unit* unit = UnitNamed(quantity, longest->second);
   if (unit == nullptr) return Unexpected<Failure>{{WrongUnitPrompt(quantity), quantity.id}};
   return TypedValue{number, unit};

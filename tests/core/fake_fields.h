@@ -30,12 +30,21 @@ class FakeFields final : public InputTexts {
     return found == boxes_.end() ? std::u16string() : found->second;
   }
   void SetText(std::string_view box, std::u16string_view text) { boxes_[std::string(box)] = text; }
+  [[nodiscard]] std::u16string ChosenUnit(QuantityId quantity) const override {
+    const auto found = units.find(std::string(quantity));
+    return found == units.end() ? std::u16string() : found->second;
+  }
 
   // Fills the found quantity and writes or appends the worked solution, or records the error.
   void Show(const Outcome& outcome) {
     if (!outcome) {
       errors.push_back(outcome.error());
       return;
+    }
+    // A unit typed after a number moves to the box's choice of unit.
+    for (const TypedUnit& typed : outcome->typedUnits) {
+      SetText(typed.quantity, typed.number);
+      units[std::string(typed.quantity)] = typed.unit;
     }
     if (outcome->empty()) return;
     if (!outcome->found.empty()) SetText(outcome->found, outcome->valueText);
@@ -54,6 +63,8 @@ class FakeFields final : public InputTexts {
 
   std::vector<Failure> errors;
   mutable std::set<std::string, std::less<>> asked;
+  // The unit chosen beside each box, by quantity; none for the box's own.
+  std::map<std::string, std::u16string> units;
 
  private:
   std::map<std::string, std::u16string> boxes_;

@@ -302,13 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
     HandCheckedCases, FindsTheBlankBox,
     ::testing::Values(
         // 重力, the real kind
-        Found{
-            &formulas::kGravity,
-            {{"mass", u"5"}, {"gravityRatio", u"9.8"}},
-            "weight",
-            u"49",
-            u"精确值：G=49",
-            {u"已知：m=5kg，g取9.8N/kg", u"求：G", u"解：由G=mg得", u"G=mg=5kg×9.8N/kg=49N", u"答：重力为49N。"}},
+        Found{&formulas::kGravity,
+              {{"mass", u"5"}, {"gravityRatio", u"9.8"}},
+              "weight",
+              u"49",
+              u"精确值：G=49",
+              {u"已知：m=5kg，g取9.8N/kg", u"求：G", u"解：由G=mg得", u"G=mg=5kg×9.8N/kg=49N",
+               u"答：重力为49N。"}},
         Found{&formulas::kGravity,
               {{"weight", u"49"}, {"gravityRatio", u"9.8"}},
               "mass",
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
               "mass",
               u"3.33333333333333",
               u"精确值：m=10/3",
-              {u"已知：G=10N，g取3N/kg", u"求：m", u"解：由G=mg得m=G/g", u"m=G/g=10N/(3N/kg)≈3.33333kg",
-               u"答：质量约为3.33333kg。"}},
+              {u"已知：G=10N，g取3N/kg", u"求：m", u"解：由G=mg得m=G/g",
+               u"m=G/g=10N/(3N/kg)≈3.33333kg", u"答：质量约为3.33333kg。"}},
         // 0.1 × 3 is 0.3, not the 0.30000000000000004 of doubles
         Found{&formulas::kGravity,
               {{"mass", u"0.1"}, {"gravityRatio", u"3"}},
@@ -395,8 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
               "pressure",
               u"980",
               u"精确值：p=980",
-              {u"已知：ρ=1000kg/m³，g取9.8N/kg，h=0.1m", u"求：p",
-               u"解：由p=ρgh得", u"p=ρgh=1000kg/m³×9.8N/kg×0.1m=980Pa", u"答：压强为980Pa。"}},
+              {u"已知：ρ=1000kg/m³，g取9.8N/kg，h=0.1m", u"求：p", u"解：由p=ρgh得",
+               u"p=ρgh=1000kg/m³×9.8N/kg×0.1m=980Pa", u"答：压强为980Pa。"}},
         Found{&kLiquidPressure,
               {{"pressure", u"980"}, {"density", u"1000"}, {"gravityRatio", u"9.8"}},
               "depth",
@@ -417,14 +417,15 @@ INSTANTIATE_TEST_SUITE_P(
               "current",
               u"3.16227766016838",
               u"精确值：I=√10",
-              {u"已知：P=20W，R=2Ω", u"求：I", u"解：由P=I²R得I=√(P/R)", u"I=√(P/R)=√(20W/2Ω)≈3.16228A",
-               u"答：电流约为3.16228A。"}},
+              {u"已知：P=20W，R=2Ω", u"求：I", u"解：由P=I²R得I=√(P/R)",
+               u"I=√(P/R)=√(20W/2Ω)≈3.16228A", u"答：电流约为3.16228A。"}},
         Found{&kHeatingPower,
               {{"current", u"3"}, {"resistance", u"2"}},
               "power",
               u"18",
               u"精确值：P=18",
-              {u"已知：I=3A，R=2Ω", u"求：P", u"解：由P=I²R得", u"P=I²R=(3A)²×2Ω=18W", u"答：功率为18W。"}},
+              {u"已知：I=3A，R=2Ω", u"求：P", u"解：由P=I²R得", u"P=I²R=(3A)²×2Ω=18W",
+               u"答：功率为18W。"}},
         Found{&kHeatingPower,
               {{"power", u"18"}, {"current", u"3"}},
               "resistance",
@@ -444,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
               "power",
               u"18",
               u"精确值：P=18",
-              {u"已知：U=6V，R=2Ω", u"求：P", u"解：由P=U²/R得", u"P=U²/R=(6V)²/2Ω=18W", u"答：功率为18W。"}},
+              {u"已知：U=6V，R=2Ω", u"求：P", u"解：由P=U²/R得", u"P=U²/R=(6V)²/2Ω=18W",
+               u"答：功率为18W。"}},
         Found{&kVoltagePower,
               {{"power", u"18"}, {"resistance", u"2"}},
               "voltage",
@@ -459,7 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
               "totalResistance",
               u"9",
               u"精确值：R=9",
-              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由R=R₁+R₂得", u"R=R₁+R₂=3Ω+6Ω=9Ω", u"答：总电阻为9Ω。"}},
+              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由R=R₁+R₂得", u"R=R₁+R₂=3Ω+6Ω=9Ω",
+               u"答：总电阻为9Ω。"}},
         Found{&kSeries,
               {{"totalResistance", u"9"}, {"resistance2", u"6"}},
               "resistance1",
@@ -473,8 +476,8 @@ INSTANTIATE_TEST_SUITE_P(
               "totalResistance",
               u"2",
               u"精确值：R=2",
-              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由1/R=1/R₁+1/R₂得", u"1/R=1/R₁+1/R₂=1/3Ω+1/6Ω=1/2Ω", u"R=2Ω",
-               u"答：总电阻为2Ω。"}},
+              {u"已知：R₁=3Ω，R₂=6Ω", u"求：R", u"解：由1/R=1/R₁+1/R₂得",
+               u"1/R=1/R₁+1/R₂=1/3Ω+1/6Ω=1/2Ω", u"R=2Ω", u"答：总电阻为2Ω。"}},
         Found{&kParallel,
               {{"totalResistance", u"2"}, {"resistance1", u"3"}},
               "resistance2",
@@ -501,7 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
               "buoyantForce",
               u"4",
               u"精确值：F浮=4",
-              {u"已知：G=10N，F拉=6N", u"求：F浮", u"解：由F浮=G-F拉得", u"F浮=G-F拉=10N-6N=4N", u"答：浮力为4N。"}},
+              {u"已知：G=10N，F拉=6N", u"求：F浮", u"解：由F浮=G-F拉得", u"F浮=G-F拉=10N-6N=4N",
+               u"答：浮力为4N。"}},
         Found{&kWeighing,
               {{"buoyantForce", u"4"}, {"weight", u"10"}},
               "pullingForce",
@@ -522,8 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
               "buoyantForce",
               u"16",
               u"精确值：F浮=16",
-              {u"已知：G=10N，F拉=-6N", u"求：F浮", u"解：由F浮=G-F拉得", u"F浮=G-F拉=10N-(-6N)=16N",
-               u"答：浮力为16N。"}},
+              {u"已知：G=10N，F拉=-6N", u"求：F浮", u"解：由F浮=G-F拉得",
+               u"F浮=G-F拉=10N-(-6N)=16N", u"答：浮力为16N。"}},
         // η in per cent: the relation holds in SI, the boxes write %
         Found{&kEfficiencyFormula,
               {{"usefulWork", u"60"}, {"totalWork", u"100"}},
@@ -576,7 +580,8 @@ INSTANTIATE_TEST_SUITE_P(
               "work",
               u"9",
               u"精确值：W=9",
-              {u"已知：m=2kg，v=3m/s", u"求：W", u"解：由W=mv²/2得", u"W=mv²/2=2kg×(3m/s)²/2=9J", u"答：功为9J。"}},
+              {u"已知：m=2kg，v=3m/s", u"求：W", u"解：由W=mv²/2得", u"W=mv²/2=2kg×(3m/s)²/2=9J",
+               u"答：功为9J。"}},
         Found{&kKineticWork,
               {{"work", u"9"}, {"mass", u"2"}},
               "speed",
@@ -719,7 +724,8 @@ TEST(DeclaredCalculator, AllBoxesFilledChecksTheAnswerAndChangesNoBox) {
                 u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的3.33kg/m³一致。"},
            Case{&kDensityFormula,
                 {{"density", u"3.34"}, {"mass", u"10"}, {"volume", u"3"}},
-                u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的3.34kg/m³不一致：按公式应为3.33333kg/m³。"},
+                u"核对：ρ=m/V=10kg/3m³≈3.33333kg/m³，与所填的3.34kg/m³不一致：按公式应为3.33333kg/"
+                u"m³。"},
            Case{&formulas::kGravity,
                 {{"weight", u"4.9×10¹"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}},
                 u"核对：G=mg=5kg×9.8N/kg=49N，与所填的4.9×10¹N一致。"},
@@ -745,8 +751,8 @@ TEST(DeclaredCalculator, AllBoxesFilledChecksTheAnswerAndChangesNoBox) {
     ASSERT_TRUE(outcome.has_value()) << Utf8(outcome.error().prompt);
     EXPECT_EQ(outcome->lines, std::vector<std::u16string>{c.check});
     EXPECT_TRUE(outcome->found.empty());
-    EXPECT_EQ(outcome->notes,
-              std::vector<std::u16string>{u"每个框都已填写：已按公式核对；要求某个量，请清空它的框"});
+    EXPECT_EQ(outcome->notes, std::vector<std::u16string>{
+                                  u"每个框都已填写：已按公式核对；要求某个量，请清空它的框"});
   }
   // an answer that is no number is refused as any box is
   const Outcome refused =
@@ -798,7 +804,8 @@ TEST(DeclaredKind, GravityIsListedWithItsBoxesLegendAndTitle) {
   fields.Press(*calculator, "compute");
   EXPECT_EQ(fields.Text("weight"), u"49");
   EXPECT_EQ(fields.Text("solution"),
-            u"已知：m=5kg，g取9.8N/kg\r\n求：G\r\n解：由G=mg得\r\nG=mg=5kg×9.8N/kg=49N\r\n答：重力为49N。");
+            u"已知：m=5kg，g取9.8N/kg\r\n求：G\r\n解：由G=mg得\r\nG=mg=5kg×9.8N/"
+            u"kg=49N\r\n答：重力为49N。");
   // the units offered beside each box, the one it uses first; g's values instead
   EXPECT_TRUE(kind->boxes[0].units.empty());
   EXPECT_EQ(kind->boxes[1].units, (std::vector<std::u16string>{u"kg", u"g", u"mg", u"t"}));
@@ -910,7 +917,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"m-G图像是过原点的直线，m与G成正比，g=9.8N/kg，图中标出G=49N时m=5kg"},
         FigureCase{&kDensityFormula,
                    {{"density", u"3"}, {"mass", u"10"}},
-                   u"ρ/kg/m³",
+                   u"ρ/(kg/m³)",
                    u"V/m³",
                    {3, 10.0 / 3},
                    -1,
@@ -996,7 +1003,7 @@ TEST(DeclaredFigures, InitialFigureIsTheSubjectAgainstItsFirstFactorWithoutAPres
   EXPECT_EQ(gravity.description, u"G-m图像的坐标轴，求解后画出图像");
   // g has a preset; ρ does not
   const Figure pressure = DeclaredCalculator(kLiquidPressure).InitialFigure();
-  EXPECT_EQ(pressure.horizontal.title, u"ρ/kg/m³");
+  EXPECT_EQ(pressure.horizontal.title, u"ρ/(kg/m³)");
 }
 
 // Any doubles give a figure inside its axes, or a reason.

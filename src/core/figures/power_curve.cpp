@@ -50,7 +50,12 @@ bool Unbounded(const PowerLaw& law) {
 }
 
 std::u16string Title(const AxisQuantity& quantity) {
-  return quantity.unit.empty() ? std::u16string(quantity.letter) : AxisTitle(quantity);
+  if (quantity.unit.empty()) return std::u16string(quantity.letter);
+  // A unit that is a quotient itself stands in parentheses after the slash: ρ/(g/cm³).
+  if (quantity.unit.find(u'/') != std::u16string_view::npos) {
+    return Concat({quantity.letter, u"/(", quantity.unit, u")"});
+  }
+  return AxisTitle(quantity);
 }
 
 // "过原点的直线，G与m成正比".
