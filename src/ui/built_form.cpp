@@ -1,5 +1,6 @@
 #include "ui/built_form.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,33 @@ QLabel* Label(const QString& text, const QString& name) {
   auto* label = new QLabel(text);
   label->setObjectName(name);
   return label;
+}
+
+// Beside a box: the choice of its units ("质量的单位"), the choice of its values with their
+// unit ("重力与质量的比值的取值": 9.8N/kg or 10N/kg), or its only unit.
+QWidget* UnitColumn(const BoxDeclaration& declared, QList<QWidget*>& tabOrder) {
+  const QString name = ToQString(declared.name);
+  if (!declared.units.empty()) {
+    auto* picker = new QComboBox;
+    picker->setObjectName(Named(declared.quantity, "UnitPicker"));
+    picker->setAccessibleName(name + QStringLiteral("的单位"));
+    for (const std::u16string& unit : declared.units) picker->addItem(ToQString(unit));
+    tabOrder << picker;
+    return picker;
+  }
+  if (!declared.choices.empty()) {
+    auto* picker = new QComboBox;
+    picker->setObjectName(Named(declared.quantity, "ValuePicker"));
+    picker->setAccessibleName(name + QStringLiteral("的取值"));
+    for (const std::u16string& value : declared.choices) {
+      picker->addItem(ToQString(declared.symbol) + QStringLiteral("取") + ToQString(value) +
+                          ToQString(declared.unit),
+                      ToQString(value));
+    }
+    tabOrder << picker;
+    return picker;
+  }
+  return Label(ToQString(declared.unit), Named(declared.quantity, "UnitLabel"));
 }
 
 // The solution box holds about as much as the designed windows' do: a line of 24 characters,
@@ -56,8 +84,8 @@ void BuildForm(const CalculatorKind& kind, QWidget& form) {
     heading->setBuddy(box);
     rows->addWidget(heading, row, 0);
     rows->addWidget(box, row, 1);
-    rows->addWidget(Label(ToQString(declared.unit), Named(declared.quantity, "UnitLabel")), row, 2);
     tabOrder << box;
+    rows->addWidget(UnitColumn(declared, tabOrder), row, 2);
     ++row;
   }
   auto* compute = new QPushButton(QStringLiteral("运算"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,17 +55,35 @@ void SetTextOf(QWidget* box, const QString& text) {
 // calculator computes with what every box showed then, and never asks the widgets.
 class BoxTexts final : public InputTexts {
  public:
-  explicit BoxTexts(const std::map<std::string, QWidget*, std::less<>>& boxes) {
+  BoxTexts(const std::map<std::string, QWidget*, std::less<>>& boxes,
+           const std::map<std::string, QComboBox*, std::less<>>& unitPickers) {
     for (const auto& [quantity, box] : boxes) texts_.emplace(quantity, ToU16String(TextOf(box)));
+    for (const auto& [quantity, picker] : unitPickers) {
+      units_.emplace(quantity, ToU16String(picker->currentText()));
+    }
   }
   [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
     const auto found = texts_.find(quantity);
     return found == texts_.end() ? std::u16string() : found->second;
   }
+  [[nodiscard]] std::u16string ChosenUnit(QuantityId quantity) const override {
+    const auto found = units_.find(quantity);
+    return found == units_.end() ? std::u16string() : found->second;
+  }
 
  private:
   std::map<std::string, std::u16string, std::less<>> texts_;
+  std::map<std::string, std::u16string, std::less<>> units_;
 };
+
+// Where the choice beside a quantity's box is kept: "units/mass", "values/gravityRatio".
+QString ChoiceKey(const char* kind, std::string_view quantity) {
+  return QLatin1String(kind) + u'/' +
+         QString::fromLatin1(quantity.data(), static_cast<qsizetype>(quantity.size()));
+}
+
+constexpr char kUnitChoices[] = "units";
+constexpr char kValueChoices[] = "values";
 
 // setText leaves the cursor at the end, which scrolls a long value to its last digits: the box
 // shows it from its first digit instead, and its tooltip holds it whole.
@@ -117,7 +136,14 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   for (const BoxDeclaration& declared : kind.boxes) {
     auto* box = form_->findChild<QWidget*>(Name(declared.quantity, "Edit"));
     if (IsBox(box)) boxes_.emplace(declared.quantity, box);
+    if (auto* picker = form_->findChild<QComboBox*>(Name(declared.quantity, "UnitPicker"))) {
+      unitPickers_.emplace(declared.quantity, picker);
+    }
+    if (auto* picker = form_->findChild<QComboBox*>(Name(declared.quantity, "ValuePicker"))) {
+      valuePickers_.emplace(declared.quantity, picker);
+    }
   }
+  RestoreChoices();
   solution_ = form_->findChild<QPlainTextEdit*>(kSolutionBox);
   new InputLengthGuard(desktop.messages, *form_);
   new BulkPasteHandler(*form_);
@@ -173,7 +199,50 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
 
 void CalculatorWindow::ShowPresets() {
   for (const BoxDeclaration& declared : kind_.boxes) {
-    if (!declared.preset.empty()) SetTextOf(BoxOf(declared.quantity), ToQString(declared.preset));
+    const auto chosen = valuePickers_.find(declared.quantity);
+    if (chosen != valuePickers_.end()) {
+      SetTextOf(BoxOf(declared.quantity), chosen->second->currentData().toString());
+    } else if (!declared.preset.empty()) {
+      SetTextOf(BoxOf(declared.quantity), ToQString(declared.preset));
+    }
+  }
+}
+
+void CalculatorWindow::RestoreChoices() {
+  const QSettings settings = ProgramSettings();
+  for (const auto& [quantity, picker] : unitPickers_) {
+    const QString key = ChoiceKey(kUnitChoices, quantity);
+    const int kept = picker->findText(settings.value(key).toString());
+    if (kept >= 0) picker->setCurrentIndex(kept);
+    connect(picker, &QComboBox::activated, this, [picker, key] {
+      QSettings chosen = ProgramSettings();
+      chosen.setValue(key, picker->currentText());
+    });
+  }
+  for (const auto& [quantity, picker] : valuePickers_) {
+    const QString key = ChoiceKey(kValueChoices, quantity);
+    const int kept = picker->findData(settings.value(key).toString());
+    if (kept >= 0) picker->setCurrentIndex(kept);
+    // Choosing a value writes it into the box, as a problem's "g取10N/kg" asks.
+    QWidget* box = BoxOf(quantity);
+    connect(picker, &QComboBox::activated, this, [picker, key, box] {
+      SetTextOf(box, picker->currentData().toString());
+      QSettings chosen = ProgramSettings();
+      chosen.setValue(key, picker->currentData());
+    });
+  }
+}
+
+void CalculatorWindow::MoveTypedUnits(const std::vector<TypedUnit>& typed) {
+  QSettings settings = ProgramSettings();
+  for (const TypedUnit& unit : typed) {
+    SetTextOf(BoxOf(unit.quantity), ToQString(unit.number));
+    const auto picker = unitPickers_.find(unit.quantity);
+    if (picker == unitPickers_.end()) continue;
+    const int index = picker->second->findText(ToQString(unit.unit));
+    if (index < 0) continue;
+    picker->second->setCurrentIndex(index);
+    settings.setValue(ChoiceKey(kUnitChoices, unit.quantity), picker->second->currentText());
   }
 }
 
@@ -230,7 +299,7 @@ void CalculatorWindow::Guarded(const std::function<void()>& action) {
 
 void CalculatorWindow::RunCommand(std::string_view command) {
   const BusyCursor busy(BulkPasteHandler::HoldsBulkData(*form_));  // a second for a million values
-  const Outcome outcome = calculator_->Run(command, BoxTexts(boxes_));
+  const Outcome outcome = calculator_->Run(command, BoxTexts(boxes_, unitPickers_));
   if (outcome) {
     Present(*outcome);
   } else {
@@ -239,6 +308,7 @@ void CalculatorWindow::RunCommand(std::string_view command) {
 }
 
 void CalculatorWindow::Present(const Solution& solution) {
+  MoveTypedUnits(solution.typedUnits);
   if (solution.empty()) {
     // Nothing was computed (every box of the row filled): only the panel says why.
     if (!solution.notes.empty()) {

@@ -11,6 +11,7 @@
 #include "core/calculator.h"
 #include "ui/registered_window.h"
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -59,8 +60,13 @@ class CalculatorWindow : public RegisteredWindow {
   void Present(const Solution& solution);
   void Refuse(const Failure& failure);
   void Reset();
-  // Writes each box's preset, as the window opens and 复位 restores it.
+  // Writes each box's preset, or the value chosen beside it, as the window opens and 复位
+  // restores it.
   void ShowPresets();
+  // Each choice beside a box as the student last made it, in this window or another.
+  void RestoreChoices();
+  // A unit typed after a number goes to the box's choice of unit, the number stays.
+  void MoveTypedUnits(const std::vector<TypedUnit>& typed);
   void SetPanelShown(bool shown);
   void ShowInPanel();
   void CopySheet();
@@ -77,6 +83,10 @@ class CalculatorWindow : public RegisteredWindow {
   QWidget* form_;
   // The kind's boxes and output as the form has them, found once.
   std::map<std::string, QWidget*, std::less<>> boxes_;
+  // The choices beside boxes, by quantity, where the form has them: of the unit, and of the value
+  // (g: 9.8 or 10). Each is remembered per quantity across windows and runs.
+  std::map<std::string, QComboBox*, std::less<>> unitPickers_;
+  std::map<std::string, QComboBox*, std::less<>> valuePickers_;
   QPlainTextEdit* solution_ = nullptr;
   QToolButton* panelToggle_ = nullptr;
   SidePanel* panel_ = nullptr;

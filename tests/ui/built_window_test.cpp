@@ -1,6 +1,7 @@
 // The window of a kind built from its declaration, and the check that every window's form has
 // the controls its kind names: a fixture kind 重力 G=mg with g preset, every real kind with its
 // real form, and fixture forms whose controls do not bind.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +11,7 @@
 #include "fixture_kinds.h"
 #include "test_desktop.h"
 #include "ui/calculator_window.h"
+#include "ui/settings.h"
 
 using namespace qingyan::testing;
 using qingyan::CalculatorKind;
@@ -32,6 +34,36 @@ QWidget* ShowWeighing(TestDesktop& test) {
 
 QString TextOf(QWidget* window, const char* box) {
   return Child<QLineEdit>(window, box)->text();
+}
+
+// The program's own 重力 window.
+QWidget* ShowGravity(TestDesktop& test) {
+  qingyan::RegisterCalculators(test.desktop);
+  QWidget* window = test.windows.Show(QStringLiteral("gravity"));
+  if (window == nullptr) qFatal("the gravity window was not built");
+  return window;
+}
+
+QStringList Items(const QComboBox* picker) {
+  QStringList items;
+  for (int i = 0; i < picker->count(); ++i) items << picker->itemText(i);
+  return items;
+}
+
+// Picks an entry as the student does, from the keyboard.
+void Choose(QWidget* window, const char* picker, int index) {
+  auto* combo = Child<QComboBox>(window, picker);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+  if (combo->currentIndex() != index) qFatal("%s did not go to %d", picker, index);
+}
+
+// Starts from the units and values the boxes use, whatever an earlier test chose.
+void ForgetChoices() {
+  QSettings settings = qingyan::ui::ProgramSettings();
+  settings.remove(QStringLiteral("units"));
+  settings.remove(QStringLiteral("values"));
 }
 
 // A control of the class named, on the form: edit, area (multi-line), button or label.
@@ -166,6 +198,7 @@ class BuiltWindowTest : public QObject {
   // 复位 brings back g=9.8, at which 49 N is the weight of 5 kg.
   void gravityWindowWorksFromItsDeclaration() {
     TestDesktop test;
+    ForgetChoices();
     qingyan::RegisterCalculators(test.desktop);
     QWidget* window = test.windows.Show(QStringLiteral("gravity"));
     QVERIFY(window != nullptr);
@@ -179,7 +212,8 @@ class BuiltWindowTest : public QObject {
     QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("5"));
     QCOMPARE(
         Output(window, "solutionText"),
-        QStringLiteral("已知：m=0.5kg，g=10N/kg\n求：G\n解：G=mg=0.5kg×10N/kg=5N\n答：重力为5N。"));
+        QStringLiteral(
+            "已知：m=0.5kg，g取10N/kg\n求：G\n解：由G=mg得\nG=mg=0.5kg×10N/kg=5N\n答：重力为5N。"));
 
     Click(window, "resetButton");
     QCOMPARE(FilledBoxes(window), QStringList{"gravityRatioEdit"});
@@ -188,8 +222,109 @@ class BuiltWindowTest : public QObject {
     Click(window, "computeButton");
     QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("5"));
     QCOMPARE(Output(window, "solutionText"),
-             QStringLiteral("已知：G=49N，g=9.8N/kg\n求：m\n解：由G=mg得m=G/g\n"
+             QStringLiteral("已知：G=49N，g取9.8N/kg\n求：m\n解：由G=mg得m=G/g\n"
                             "m=G/g=49N/(9.8N/kg)=5kg\n答：质量为5kg。"));
+  }
+
+  // Beside a box the units of its quantity, the one the box uses first; beside g its values.
+  void unitAndValuePickersStandBesideTheirBoxes() {
+    TestDesktop test;
+    ForgetChoices();
+    QWidget* window = ShowGravity(test);
+    auto* massUnit = Child<QComboBox>(window, "massUnitPicker");
+    QCOMPARE(massUnit->accessibleName(), QStringLiteral("质量的单位"));
+    QCOMPARE(Items(massUnit), (QStringList{"kg", "g", "mg", "t"}));
+    QCOMPARE(massUnit->currentText(), QStringLiteral("kg"));
+    auto* gValue = Child<QComboBox>(window, "gravityRatioValuePicker");
+    QCOMPARE(gValue->accessibleName(), QStringLiteral("重力与质量的比值的取值"));
+    QCOMPARE(Items(gValue), (QStringList{"g取9.8N/kg", "g取10N/kg"}));
+    // the weight has one unit only
+    QCOMPARE(Child<QLabel>(window, "weightUnitLabel")->text(), QStringLiteral("N"));
+    QCOMPARE(TabOrder(window).mid(0, 6),
+             (QStringList{"weightEdit", "massEdit", "massUnitPicker", "gravityRatioEdit",
+                          "gravityRatioValuePicker", "computeButton"}));
+    QCOMPARE(ControlsCut(window), QStringList());
+  }
+
+  // 500 g at g取10N/kg: converted in 已知, 5 N; 复位 keeps both choices and empties the box; the
+  // choices are there again after a restart.
+  void chosenUnitsAndValuesAreUsedKeptAndRemembered() {
+    {
+      TestDesktop test;
+      ForgetChoices();
+      QWidget* window = ShowGravity(test);
+      Choose(window, "massUnitPicker", 1);
+      Choose(window, "gravityRatioValuePicker", 1);
+      QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("10"));
+      Type(window, "massEdit", "500");
+      Click(window, "computeButton");
+      QVERIFY(test.messages.asked.empty());
+      QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("5"));
+      QCOMPARE(Output(window, "solutionText"),
+               QStringLiteral("已知：m=500g=0.5kg，g取10N/kg\n求：G\n解：由G=mg得\n"
+                              "G=mg=0.5kg×10N/kg=5N\n答：重力为5N。"));
+      Click(window, "resetButton");
+      QCOMPARE(TextOf(window, "massEdit"), QString());
+      QCOMPARE(Child<QComboBox>(window, "massUnitPicker")->currentText(), QStringLiteral("g"));
+      QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("10"));
+    }
+    TestDesktop restarted;
+    QWidget* window = ShowGravity(restarted);
+    QCOMPARE(Child<QComboBox>(window, "massUnitPicker")->currentText(), QStringLiteral("g"));
+    QCOMPARE(Child<QComboBox>(window, "gravityRatioValuePicker")->currentIndex(), 1);
+    QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("10"));
+    // the answer in the unit chosen for it: 49 N at 9.8 N/kg is 5 kg, 5000 g
+    Choose(window, "gravityRatioValuePicker", 0);
+    Type(window, "weightEdit", "49");
+    Click(window, "computeButton");
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("5000"));
+    QCOMPARE(Output(window, "solutionText"),
+             QStringLiteral("已知：G=49N，g取9.8N/kg\n求：m\n解：由G=mg得m=G/g\n"
+                            "m=G/g=49N/(9.8N/kg)=5kg=5000g\n答：质量为5000g。"));
+  }
+
+  // "2t" sets the box's unit to t and keeps the number; "5m" in a mass box is refused and
+  // changes nothing.
+  void aTypedUnitMovesToThePickerAndAWrongOneIsRefused() {
+    TestDesktop test;
+    ForgetChoices();
+    QWidget* window = ShowGravity(test);
+    Choose(window, "gravityRatioValuePicker", 1);
+    Type(window, "massEdit", "5m");
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(test.messages.asked[0].prompt,
+             QStringLiteral("单位不对：质量的单位可以是kg、g、mg、t！"));
+    QCOMPARE(window->focusWidget(), Child(window, "massEdit"));
+    QCOMPARE(FilledBoxes(window), (QStringList{"massEdit", "gravityRatioEdit"}));
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("5m"));
+    Type(window, "massEdit", "2t");
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("2"));
+    QCOMPARE(Child<QComboBox>(window, "massUnitPicker")->currentText(), QStringLiteral("t"));
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("20000"));
+    QVERIFY(
+        Output(window, "solutionText").startsWith(QStringLiteral("已知：m=2t=2000kg，g取10N/kg")));
+    // remembered as if chosen
+    TestDesktop restarted;
+    QCOMPARE(Child<QComboBox>(ShowGravity(restarted), "massUnitPicker")->currentText(),
+             QStringLiteral("t"));
+  }
+
+  // Every box filled: 运算 checks the answer typed and overwrites no box.
+  void allBoxesFilledChecksTheAnswer() {
+    TestDesktop test;
+    ForgetChoices();
+    QWidget* window = ShowGravity(test);
+    Type(window, "weightEdit", "50");
+    Type(window, "massEdit", "5");
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Output(window, "solutionText"),
+             QStringLiteral("核对：G=mg=5kg×9.8N/kg=49N，与所填的50N不一致：按公式应为49N。"));
+    QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("50"));
+    QCOMPARE(TextOf(window, "massEdit"), QStringLiteral("5"));
   }
 
   void refusalFocusesTheBoxAtFault() {
