@@ -129,6 +129,17 @@ constexpr std::u16string_view kTypicalTexts[] = {
     u"-1/3",
     u"1/0",
     u"80%",
+    // and with a unit typed after them, of the box's quantity or of another
+    u"500g",
+    u"72 km/h",
+    u"20cm",
+    u"5m",
+    u"2×10⁻⁴m³",
+    u"3kWh",
+    u"1.0×10³kg/m3",
+    u"80％",
+    u"50°C",
+    u"1/3h",
     u" ",
     u"\u3000",
     u"abc",
@@ -238,12 +249,33 @@ bool IsUnit(std::u16string_view text) {
          });
 }
 
+// The textbook's answer sentence of a declared formula, "答：质量约为3.33333kg。": its number
+// is the value to at most six significant digits ("1.44×10⁶" for 1440000), and the same value
+// where it says 为 rather than 约为.
+bool AnswersValue(std::u16string_view line, std::u16string_view valueText) {
+  line.remove_suffix(1);
+  const std::size_t is = line.rfind(u'为');
+  if (is == std::u16string_view::npos) return false;
+  const bool approximate = is > 0 && line[is - 1] == u'约';
+  // The longest start that reads as a number with a unit or nothing after it: "2×10⁻⁴m³".
+  const std::u16string_view stated = line.substr(is + 1);
+  std::optional<double> number;
+  for (std::size_t length = stated.size(); length > 0 && !number; --length) {
+    const std::u16string_view rest = stated.substr(length);
+    if (!rest.empty() && !IsUnit(rest)) continue;
+    if (const auto read = ParseNumber(stated.substr(0, length))) number = *read;
+  }
+  const auto value = ParseNumber(valueText);
+  if (!number || !value) return false;
+  if (!approximate) return *number == *value;
+  return std::fabs(*number - *value) <= 5e-6 * std::fabs(*value);
+}
+
 // Whether the line ends by stating the value: its text, not the tail of a longer number, then
-// at most a unit. A unit may hold digits, so every place the value text occurs is tried. The
-// textbook's answer sentence of a declared formula ends with a full stop: "答：重力为49N。".
+// at most a unit. A unit may hold digits, so every place the value text occurs is tried.
 bool StatesValue(std::u16string_view line, std::u16string_view valueText) {
   constexpr std::u16string_view kNumberCharacters = u"0123456789.+-Ee";
-  if (line.starts_with(u"答：") && line.ends_with(u"。")) line.remove_suffix(1);
+  if (line.starts_with(u"答：") && line.ends_with(u"。")) return AnswersValue(line, valueText);
   for (std::size_t at = line.find(valueText); at != std::u16string_view::npos;
        at = line.find(valueText, at + 1)) {
     const bool wholeNumber =
@@ -332,11 +364,22 @@ void CheckDecimalsAreTheExactRounded(const Solution& solution) {
   }
 }
 
-// The boxes other than the solution's found box and the solution box are as they were.
+// The boxes other than the solution's found box and the solution box are as they were, but
+// for a unit typed after a number: its box holds the number alone, its picker the unit.
 void CheckOnlySolutionBoxesChanged(const Solution& solution, const FakeFields& before,
                                    const FakeFields& after) {
+  for (const TypedUnit& typed : solution.typedUnits) {
+    const std::u16string typedText = before.Text(typed.quantity);
+    Require(after.Text(typed.quantity) == typed.number &&
+                typedText.find(typed.number) != std::u16string::npos,
+            "a typed unit leaves its number in the box");
+  }
   for (const auto& [box, text] : after.boxes()) {
-    if (box != kSolution && box != solution.found) {
+    const std::string& name = box;
+    const bool typedInto =
+        std::any_of(solution.typedUnits.begin(), solution.typedUnits.end(),
+                    [&name](const TypedUnit& typed) { return typed.quantity == name; });
+    if (box != kSolution && box != solution.found && !typedInto) {
       Require(text == before.Text(box),
               "a solution changes only its found box and the solution box");
     }
@@ -421,6 +464,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string& box = known.quantities[provider.ConsumeIntegralInRange<std::size_t>(
           0, known.quantities.size() - 1)];
       fields.SetText(box, RandomText(provider));
+      // and perhaps the unit beside it, where the box has a choice
+      const auto& boxes = known.kind->boxes;
+      const auto declared =
+          std::find_if(boxes.begin(), boxes.end(),
+                       [&box](const BoxDeclaration& b) { return b.quantity == box; });
+      if (declared != boxes.end() && !declared->units.empty() && provider.ConsumeBool()) {
+        fields.units[box] = declared->units[provider.ConsumeIntegralInRange<std::size_t>(
+            0, declared->units.size() - 1)];
+      }
     }
     // Commands three times as likely as the reset button, so that inputs build up state.
     const auto action = provider.ConsumeIntegralInRange<std::size_t>(0, 3 * commandCount);
