@@ -405,11 +405,20 @@ QPushButton* CalculatorWindow::ButtonPressedBy(const QKeyEvent& event) const {
     return button->isDefault() && button->isVisible() && button->isEnabled();
   });
   if (found != buttons.end()) return *found;
-  // Without a default button, Enter in a box computes its row.
-  auto* box = qobject_cast<QLineEdit*>(focusWidget());
-  if (box == nullptr || !box->objectName().endsWith(QLatin1String("Edit"))) return nullptr;
-  const std::string quantity = box->objectName().chopped(4).toStdString();
-  return findChild<QPushButton*>(Name(calculator_->CommandFor(quantity), "Button"));
+  // Without a default button, Enter in a box, or in a choice beside it, computes its row.
+  const QWidget* focused = focusWidget();
+  if (qobject_cast<const QLineEdit*>(focused) == nullptr &&
+      qobject_cast<const QComboBox*>(focused) == nullptr) {
+    return nullptr;
+  }
+  const QString name = focused->objectName();
+  for (const QLatin1String suffix :
+       {QLatin1String("Edit"), QLatin1String("UnitPicker"), QLatin1String("ValuePicker")}) {
+    if (!name.endsWith(suffix)) continue;
+    const std::string quantity = name.chopped(suffix.size()).toStdString();
+    return findChild<QPushButton*>(Name(calculator_->CommandFor(quantity), "Button"));
+  }
+  return nullptr;
 }
 
 }  // namespace qingyan::ui

@@ -257,7 +257,8 @@ class BuiltWindowTest : public QObject {
       Choose(window, "gravityRatioValuePicker", 1);
       QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("10"));
       Type(window, "massEdit", "500");
-      Click(window, "computeButton");
+      // Enter in a choice computes as in a box
+      QTest::keyClick(Child(window, "gravityRatioValuePicker"), Qt::Key_Return);
       QVERIFY(test.messages.asked.empty());
       QCOMPARE(TextOf(window, "weightEdit"), QStringLiteral("5"));
       QCOMPARE(Output(window, "solutionText"),
