@@ -628,7 +628,8 @@ CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
                      .name = std::u16string(quantity->name),
                      .symbol = std::u16string(quantity->symbol),
                      .unit = std::u16string(quantity->unit().symbol),
-                     .preset = std::u16string(quantity->preset)});
+                     .preset = std::u16string(quantity->preset),
+                     .knownValues = quantity->knownValues});
   }
   return {.id = formula.id,
           .commands = kDeclaredCommands,
@@ -636,7 +637,8 @@ CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
           .create = create,
           .boxes = std::move(boxes),
           .builtTitle = std::u16string(formula.name),
-          .subject = formula.subject};
+          .subject = formula.subject,
+          .formula = &formula};
 }
 
 }  // namespace qingyan
