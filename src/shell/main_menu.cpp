@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSet>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -64,11 +65,15 @@ std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> 
 }
 
 MainMenu::MainMenu(const ui::Desktop& desktop, std::span<const CalculatorKind> kinds)
-    : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()), kinds_(kinds) {
   form_->setupUi(this);
+  connect(form_->subjectTabs, &QTabWidget::currentChanged, this, [this] {
+    if (form_->subjectTabs->currentWidget() == form_->formulaPage && formulaTree_ == nullptr) {
+      BuildFormulaPage();
+    }
+  });
   // Before the scaling, which grows them with the designed ones.
   AddBuiltButtons(kinds);
-  AddFormulaBook(kinds);
   ui::ScaleFormToFont(*this);
   // The version, drawn as a link, opens the About box.
   form_->versionButton->setText(QStringLiteral("当前版本：v%1.%2.%3")
@@ -129,17 +134,31 @@ void MainMenu::AddBuiltButtons(std::span<const CalculatorKind> kinds) {
   }
 }
 
-void MainMenu::AddFormulaBook(std::span<const CalculatorKind> kinds) {
-  QTreeWidget* tree = form_->formulaTree;
+void MainMenu::BuildFormulaPage() {
+  formulaSearch_ = new QLineEdit(form_->formulaPage);
+  formulaSearch_->setObjectName(QStringLiteral("formulaSearchEdit"));
+  formulaSearch_->setAccessibleName(QStringLiteral("搜索公式"));
+  formulaSearch_->setPlaceholderText(QStringLiteral("名称、符号、公式或拼音首字母"));
+  formulaTree_ = new QTreeWidget(form_->formulaPage);
+  formulaTree_->setObjectName(QStringLiteral("formulaTree"));
+  formulaTree_->setAccessibleName(QStringLiteral("公式列表"));
+  formulaTree_->setHeaderHidden(true);
+  formulaTree_->setUniformRowHeights(true);
+  form_->formulaLayout->addWidget(formulaSearch_);
+  form_->formulaLayout->addWidget(formulaTree_);
+  // Before the check box, as the other pages' buttons are.
+  QWidget::setTabOrder(form_->hideMenuCheck->previousInFocusChain(), formulaSearch_);
+  QWidget::setTabOrder(formulaSearch_, formulaTree_);
+
   std::array<QTreeWidgetItem*, std::size(kChapters)> chapters{};
   for (const Chapter chapter : kChapters) {
-    auto* group = new QTreeWidgetItem(tree, {ui::ToQString(ChapterName(chapter))});
+    auto* group = new QTreeWidgetItem(formulaTree_, {ui::ToQString(ChapterName(chapter))});
     // A chapter only groups: it opens nothing and is never the current entry.
     group->setFlags(Qt::ItemIsEnabled);
     chapters[static_cast<std::size_t>(chapter)] = group;
   }
   std::vector<const FormulaDeclaration*> book;
-  for (const CalculatorKind& kind : kinds) {
+  for (const CalculatorKind& kind : kinds_) {
     if (kind.formula == nullptr) continue;
     const FormulaDeclaration& formula = *kind.formula;
     auto* entry = new QTreeWidgetItem(
@@ -148,15 +167,16 @@ void MainMenu::AddFormulaBook(std::span<const CalculatorKind> kinds) {
     entry->setData(0, Qt::UserRole, IdOf(kind));
     book.push_back(&formula);
   }
-  for (QTreeWidgetItem* group : chapters) group->setHidden(group->childCount() == 0);
-  tree->expandAll();
+  for (QTreeWidgetItem* group : chapters) {
+    group->setHidden(group->childCount() == 0);
+    group->setExpanded(true);
+  }
   formulaIndex_ = std::make_unique<FormulaIndex>(book);
 
-  connect(form_->formulaSearchEdit, &QLineEdit::textChanged, this, &MainMenu::ShowFormulasFound);
-  connect(form_->formulaSearchEdit, &QLineEdit::returnPressed, this,
-          &MainMenu::OpenFirstFormulaFound);
+  connect(formulaSearch_, &QLineEdit::textChanged, this, &MainMenu::ShowFormulasFound);
+  connect(formulaSearch_, &QLineEdit::returnPressed, this, &MainMenu::OpenFirstFormulaFound);
   // Enter on an entry, or a double click.
-  connect(tree, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* entry) {
+  connect(formulaTree_, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* entry) {
     const QString kind = entry->data(0, Qt::UserRole).toString();
     if (!kind.isEmpty()) OpenCalculator(kind);
   });
@@ -167,7 +187,7 @@ void MainMenu::ShowFormulasFound(const QString& query) {
   for (const std::string_view id : formulaIndex_->Matching(ui::ToU16String(query))) {
     found.insert(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
   }
-  QTreeWidget* tree = form_->formulaTree;
+  QTreeWidget* tree = formulaTree_;
   QTreeWidgetItem* first = nullptr;
   for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
     QTreeWidgetItem* group = tree->topLevelItem(chapter);
@@ -185,7 +205,7 @@ void MainMenu::ShowFormulasFound(const QString& query) {
 }
 
 void MainMenu::OpenFirstFormulaFound() {
-  QTreeWidget* tree = form_->formulaTree;
+  const QTreeWidget* tree = formulaTree_;
   for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
     const QTreeWidgetItem* group = tree->topLevelItem(chapter);
     for (int i = 0; i < group->childCount(); ++i) {

@@ -9,6 +9,9 @@
 #include "core/formula_search.h"
 #include "ui/registered_window.h"
 
+class QLineEdit;
+class QTreeWidget;
+
 namespace Ui {
 class MainMenu;
 }
@@ -48,9 +51,10 @@ class MainMenu final : public ui::RegisteredWindow {
  private:
   // Makes the buttons of the built kinds, after the designed ones in the tab order.
   void AddBuiltButtons(std::span<const CalculatorKind> kinds);
-  // Lists the declared formulas on the 公式 page, under their chapters, each entry holding its
-  // window's id (Qt::UserRole).
-  void AddFormulaBook(std::span<const CalculatorKind> kinds);
+  // Lays out the 公式 page as it is first shown, so that start-up does not pay for it: the search
+  // line "formulaSearchEdit" and the list "formulaTree" of the declared formulas under their
+  // chapters, each entry holding its window's id (Qt::UserRole).
+  void BuildFormulaPage();
   // Shows the entries the query finds, and the chapters that hold any; the first is made current.
   void ShowFormulasFound(const QString& query);
   void OpenFirstFormulaFound();
@@ -59,6 +63,9 @@ class MainMenu final : public ui::RegisteredWindow {
   void ShowAbout();
 
   std::unique_ptr<Ui::MainMenu> form_;
+  std::span<const CalculatorKind> kinds_;
+  QLineEdit* formulaSearch_ = nullptr;
+  QTreeWidget* formulaTree_ = nullptr;
   std::unique_ptr<FormulaIndex> formulaIndex_;
 };
 

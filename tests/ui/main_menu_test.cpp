@@ -321,7 +321,10 @@ class MainMenuTest : public QObject {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
+    // laid out on its first showing
+    QVERIFY(menu->findChild<QTreeWidget*>() == nullptr);
     tabs->setCurrentWidget(Child(menu, "formulaPage"));
+    QCoreApplication::processEvents();
     auto* search = Child<QLineEdit>(menu, "formulaSearchEdit");
     QCOMPARE(search->accessibleName(), QStringLiteral("搜索公式"));
     QCOMPARE(search->placeholderText(), QStringLiteral("名称、符号、公式或拼音首字母"));

@@ -105,11 +105,13 @@ class RandomStudent {
 
   // A declared formula opens from its entry on the 公式 page, by Enter.
   void OpenFromFormulaPage(QWidget* menu) {
+    // the page makes its list as it is first shown
+    menu->findChild<QTabWidget*>(QStringLiteral("subjectTabs"))->setCurrentIndex(2);
     auto* tree = menu->findChild<QTreeWidget*>(QStringLiteral("formulaTree"));
+    if (tree == nullptr) qFatal("no formula list");
     QTreeWidgetItemIterator entry(tree);
     while (*entry != nullptr && (*entry)->data(0, Qt::UserRole).toString() != kind_) ++entry;
     if (*entry == nullptr) qFatal("no formula entry for %s", qPrintable(kind_));
-    menu->findChild<QTabWidget*>(QStringLiteral("subjectTabs"))->setCurrentIndex(2);
     tree->setCurrentItem(*entry);
     QTest::keyClick(tree, Qt::Key_Return);
   }
