@@ -6,6 +6,8 @@
 //   cmake --build build --target formula_book_bench && build/formula_book_bench
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb paints
 // through the X server, as on a desktop).
+#include <time.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +40,14 @@ constexpr const char* kQueries[] = {"omdl", "P=I2R", "液体压强", "dgl", "ρ�
 
 double Since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The CPU time of this thread in milliseconds: on a machine shared with other jobs the wall
+// time's worst cases are often the scheduler's, which this leaves out.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The median and the worst of the times, and the target where there is one (0 for none).
@@ -110,32 +120,40 @@ int main(int argc, char* argv[]) {
   auto* search = menu.findChild<QLineEdit*>(QStringLiteral("formulaSearchEdit"));
   auto* tree = menu.findChild<QTreeWidget*>(QStringLiteral("formulaTree"));
   std::vector<double> keystrokes;
+  std::vector<double> keystrokesCpu;
   for (int round = 0; round < 5; ++round) {
     for (const char* query : kQueries) {
       const QString text = QString::fromUtf8(query);
       for (const QChar character : text) {
         const auto start = Clock::now();
+        const double cpu = ThreadMilliseconds();
         Key(search, Qt::Key_unknown, QString(character));
         tree->repaint();
         keystrokes.push_back(Since(start));
+        keystrokesCpu.push_back(ThreadMilliseconds() - cpu);
       }
       if (round == 0) std::printf("  \"%s\" shows %d entries\n", query, ShownEntries(*tree));
       for (qsizetype i = 0; i < text.size(); ++i) {
         const auto start = Clock::now();
+        const double cpu = ThreadMilliseconds();
         Key(search, Qt::Key_Backspace, QString());
         tree->repaint();
         keystrokes.push_back(Since(start));
+        keystrokesCpu.push_back(ThreadMilliseconds() - cpu);
       }
     }
   }
   Report("search keystroke", keystrokes, 5);
+  Report("  its CPU time", keystrokesCpu, 5);
 
   // Each formula window's first opening, panel shown.
   std::vector<double> openings;
+  std::vector<double> openingsCpu;
   for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
     if (kind.formula == nullptr) continue;
     const QString id = QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
     const auto start = Clock::now();
+    const double cpu = ThreadMilliseconds();
     QWidget* window = windows.Show(id);
     if (window == nullptr) {
       std::fprintf(stderr, "no window %s\n", qPrintable(id));
@@ -144,7 +162,9 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     window->repaint();
     openings.push_back(Since(start));
+    openingsCpu.push_back(ThreadMilliseconds() - cpu);
   }
   Report("formula window painted", openings, 16);
+  Report("  its CPU time", openingsCpu, 16);
   return EXIT_SUCCESS;
 }
