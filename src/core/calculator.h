@@ -11,6 +11,7 @@
 #include "failure.h"
 #include "figure.h"
 #include "operand.h"
+#include "quantities.h"
 
 namespace qingyan {
 
@@ -105,10 +106,14 @@ struct BoxDeclaration {
   std::vector<std::u16string> units = {};
   // The values offered for the box, the preset first ("9.8", "10" for g).
   std::vector<std::u16string> choices = {};
+  // What the box's menu offers to fill in: ρ水, c水, ...
+  std::span<const KnownValue> knownValues = {};
 };
 
 // The page of the menu a calculator's button stands on.
 enum class Subject { kMath, kPhysics };
+
+struct FormulaDeclaration;
 
 // A kind of calculator window. Its id names the window kind, its Designer form (the id in
 // snake_case, ".ui"), the menu's button ("<id>Button") and each command's button
@@ -124,6 +129,9 @@ struct CalculatorKind {
   // Empty for a designed form; else the title of the window built from the boxes: "重力".
   std::u16string builtTitle = {};
   Subject subject = Subject::kPhysics;
+  // The declared formula the window solves, listed in the menu's formula book instead of
+  // having a button; null for any other calculator.
+  const FormulaDeclaration* formula = nullptr;
 };
 
 // Every calculator of the program, in the menu's order.

@@ -51,6 +51,18 @@ std::vector<BoxDeclaration> Boxes(std::initializer_list<QuantityId> quantities) 
   return boxes;
 }
 
+// Formulas of one name (电功率: P=UI, P=I²R, P=U²/R) are titled with their written forms too.
+void TellApartSharedNames(std::vector<CalculatorKind>& kinds) {
+  for (CalculatorKind& kind : kinds) {
+    if (kind.formula == nullptr) continue;
+    const auto namesakes =
+        std::count_if(kinds.begin(), kinds.end(), [&kind](const CalculatorKind& other) {
+          return other.formula != nullptr && other.formula->name == kind.formula->name;
+        });
+    if (namesakes > 1) kind.builtTitle += u" " + WrittenForm(*kind.formula);
+  }
+}
+
 std::vector<CalculatorKind> AllCalculators() {
   std::vector<CalculatorKind> kinds;
   kinds.push_back(
@@ -99,7 +111,34 @@ std::vector<CalculatorKind> AllCalculators() {
                    Boxes({"data"}),
                    {},
                    Subject::kMath});
+  // The formula book, chapter by chapter.
+  kinds.push_back(DeclaredKind<formulas::kSpeedFormula>());
+  kinds.push_back(DeclaredKind<formulas::kDensityFormula>());
   kinds.push_back(DeclaredKind<formulas::kGravity>());
+  kinds.push_back(DeclaredKind<formulas::kPressureFormula>());
+  kinds.push_back(DeclaredKind<formulas::kLiquidPressure>());
+  kinds.push_back(DeclaredKind<formulas::kArchimedes>());
+  kinds.push_back(DeclaredKind<formulas::kWeighingBuoyancy>());
+  kinds.push_back(DeclaredKind<formulas::kLever>());
+  kinds.push_back(DeclaredKind<formulas::kPulley>());
+  kinds.push_back(DeclaredKind<formulas::kWorkFormula>());
+  kinds.push_back(DeclaredKind<formulas::kPowerFromWork>());
+  kinds.push_back(DeclaredKind<formulas::kPowerFromForce>());
+  kinds.push_back(DeclaredKind<formulas::kMechanicalEfficiency>());
+  kinds.push_back(DeclaredKind<formulas::kHeatFormula>());
+  kinds.push_back(DeclaredKind<formulas::kFuelHeat>());
+  kinds.push_back(DeclaredKind<formulas::kHeatEngineEfficiency>());
+  kinds.push_back(DeclaredKind<formulas::kCurrentFormula>());
+  kinds.push_back(DeclaredKind<formulas::kOhmsLaw>());
+  kinds.push_back(DeclaredKind<formulas::kElectricPowerFormula>());
+  kinds.push_back(DeclaredKind<formulas::kPowerByCurrent>());
+  kinds.push_back(DeclaredKind<formulas::kPowerByVoltage>());
+  kinds.push_back(DeclaredKind<formulas::kElectricWorkFormula>());
+  kinds.push_back(DeclaredKind<formulas::kWorkByPower>());
+  kinds.push_back(DeclaredKind<formulas::kJoulesLaw>());
+  kinds.push_back(DeclaredKind<formulas::kSeriesResistance>());
+  kinds.push_back(DeclaredKind<formulas::kParallelResistance>());
+  TellApartSharedNames(kinds);
   return kinds;
 }
 

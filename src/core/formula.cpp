@@ -759,7 +759,8 @@ CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
                      .unit = std::u16string(quantity->unit().symbol),
                      .preset = std::u16string(quantity->preset),
                      .units = OfferedUnits(*quantity),
-                     .choices = {quantity->choices.begin(), quantity->choices.end()}});
+                     .choices = {quantity->choices.begin(), quantity->choices.end()},
+                     .knownValues = quantity->knownValues});
   }
   return {.id = formula.id,
           .commands = kDeclaredCommands,
@@ -767,7 +768,8 @@ CalculatorKind DeclaredKind(const FormulaDeclaration& formula,
           .create = create,
           .boxes = std::move(boxes),
           .builtTitle = std::u16string(formula.name),
-          .subject = formula.subject};
+          .subject = formula.subject,
+          .formula = &formula};
 }
 
 }  // namespace qingyan

@@ -102,14 +102,34 @@ constexpr Relation ReciprocalSum(const PhysicalQuantity& subject,
   return Sum(subject, addends, -1);
 }
 
+// The chapters of the formula book, in the book's order.
+enum class Chapter { kMechanics, kHeat, kElectricity };
+
+inline constexpr Chapter kChapters[] = {Chapter::kMechanics, Chapter::kHeat, Chapter::kElectricity};
+
+constexpr std::u16string_view ChapterName(Chapter chapter) {
+  switch (chapter) {
+    case Chapter::kMechanics:
+      return u"力学";
+    case Chapter::kHeat:
+      return u"热学";
+    case Chapter::kElectricity:
+      return u"电学";
+  }
+  return {};
+}
+
 // A formula of the program: its window's id and title, the relation, and where the textbook
-// writes it otherwise than the relation does, the textbook's form ("F₁l₁=F₂l₂").
+// writes it otherwise than the relation does, the textbook's form ("F₁l₁=F₂l₂"); its chapter
+// and the pinyin initials of its name, by which the book finds it ("omdl" for 欧姆定律).
 struct FormulaDeclaration {
   std::string_view id;       // "gravity"
   std::u16string_view name;  // "重力"
   Relation relation;
   std::u16string_view written = {};
   Subject subject = Subject::kPhysics;
+  Chapter chapter = Chapter::kMechanics;
+  std::string_view initials = {};
 };
 
 // Every quantity of the relation: the subject, then the terms in their order.

@@ -32,6 +32,21 @@ constexpr Unit kHeatValueOfGasUnits[] = {{u"J/m³"}};
 constexpr Unit kRatioUnits[] = {{u""}, {u"%", 1, 100}};
 constexpr Unit kGravityRatioUnits[] = {{u"N/kg"}};
 constexpr Unit kCountUnits[] = {{u""}};
+constexpr Unit kChargeUnits[] = {{u"C"}};
+
+// The values of the textbook's tables, in the unit each box writes.
+constexpr KnownValue kDensities[] = {
+    {u"水", u"1.0×10³"}, {u"冰", u"0.9×10³"}, {u"酒精", u"0.8×10³"}, {u"铁", u"7.9×10³"}};
+constexpr KnownValue kLiquidDensities[] = {
+    {u"水", u"1.0×10³"}, {u"酒精", u"0.8×10³"}, {u"海水", u"1.03×10³"}, {u"水银", u"13.6×10³"}};
+constexpr KnownValue kSpecificHeats[] = {
+    {u"水", u"4.2×10³"}, {u"冰", u"2.1×10³"}, {u"煤油", u"2.1×10³"}, {u"砂石", u"0.92×10³"}};
+constexpr KnownValue kSpeeds[] = {{u"声（15℃空气中）", u"340"}, {u"光（真空中）", u"3×10⁸"}};
+constexpr KnownValue kHeatValues[] = {{u"汽油", u"4.6×10⁷"},
+                                      {u"柴油", u"4.3×10⁷"},
+                                      {u"酒精", u"3.0×10⁷"},
+                                      {u"无烟煤", u"3.4×10⁷"},
+                                      {u"干木柴", u"1.2×10⁷"}};
 
 constexpr std::u16string_view kGravityRatioChoices[] = {u"9.8", u"10"};
 
@@ -68,6 +83,7 @@ constexpr PhysicalQuantity kDensity{.id = "density",
                                     .symbol = u"ρ",
                                     .name = u"密度",
                                     .units = kDensityUnits,
+                                    .knownValues = kDensities,
                                     .cannotBeNegative = true};
 constexpr PhysicalQuantity kVolume{.id = "volume",
                                    .symbol = u"V",
@@ -97,6 +113,7 @@ constexpr PhysicalQuantity kLiquidDensity{.id = "liquidDensity",
                                           .symbol = u"ρ液",
                                           .name = u"液体的密度",
                                           .units = kDensityUnits,
+                                          .knownValues = kLiquidDensities,
                                           .cannotBeNegative = true};
 constexpr PhysicalQuantity kDisplacedVolume{.id = "displacedVolume",
                                             .symbol = u"V排",
@@ -119,8 +136,12 @@ constexpr PhysicalQuantity kWork{
     .id = "work", .symbol = u"W", .name = u"功", .units = kEnergyUnits};
 constexpr PhysicalQuantity kTime{
     .id = "time", .symbol = u"t", .name = u"时间", .units = kTimeUnits, .cannotBeNegative = true};
-constexpr PhysicalQuantity kSpeed{
-    .id = "speed", .symbol = u"v", .name = u"速度", .units = kSpeedUnits, .cannotBeNegative = true};
+constexpr PhysicalQuantity kSpeed{.id = "speed",
+                                  .symbol = u"v",
+                                  .name = u"速度",
+                                  .units = kSpeedUnits,
+                                  .knownValues = kSpeeds,
+                                  .cannotBeNegative = true};
 constexpr PhysicalQuantity kPower{
     .id = "power", .symbol = u"P", .name = u"功率", .units = kPowerUnits};
 constexpr PhysicalQuantity kUsefulWork{
@@ -139,6 +160,7 @@ constexpr PhysicalQuantity kSpecificHeat{.id = "specificHeat",
                                          .symbol = u"c",
                                          .name = u"比热容",
                                          .units = kSpecificHeatUnits,
+                                         .knownValues = kSpecificHeats,
                                          .cannotBeNegative = true};
 constexpr PhysicalQuantity kTemperatureChange{.id = "temperatureChange",
                                               .symbol = u"Δt",
@@ -148,6 +170,7 @@ constexpr PhysicalQuantity kHeatValue{.id = "heatValue",
                                       .symbol = u"q",
                                       .name = u"热值",
                                       .units = kHeatValueUnits,
+                                      .knownValues = kHeatValues,
                                       .cannotBeNegative = true};
 constexpr PhysicalQuantity kHeatValueOfGas{.id = "heatValueOfGas",
                                            .symbol = u"q",
@@ -197,6 +220,40 @@ constexpr PhysicalQuantity kSupportingSegments{.id = "supportingSegments",
                                                .name = u"承担物重的绳子段数",
                                                .units = kCountUnits,
                                                .cannotBeNegative = true};
+constexpr PhysicalQuantity kPathLength{.id = "pathLength",
+                                       .symbol = u"s",
+                                       .name = u"路程",
+                                       .units = kLengthUnits,
+                                       .cannotBeNegative = true};
+constexpr PhysicalQuantity kRopeDistance{.id = "ropeDistance",
+                                         .symbol = u"s",
+                                         .name = u"绳子自由端移动的距离",
+                                         .units = kLengthUnits,
+                                         .cannotBeNegative = true};
+constexpr PhysicalQuantity kLiftHeight{.id = "liftHeight",
+                                       .symbol = u"h",
+                                       .name = u"物体上升的高度",
+                                       .units = kLengthUnits,
+                                       .cannotBeNegative = true};
+constexpr PhysicalQuantity kUsefulEnergy{
+    .id = "usefulEnergy", .symbol = u"Q有", .name = u"有效利用的能量", .units = kEnergyUnits};
+constexpr PhysicalQuantity kReleasedHeat{.id = "releasedHeat",
+                                         .symbol = u"Q放",
+                                         .name = u"燃料完全燃烧放出的热量",
+                                         .units = kEnergyUnits,
+                                         .cannotBeNegative = true};
+constexpr PhysicalQuantity kEngineEfficiency{.id = "engineEfficiency",
+                                             .symbol = u"η",
+                                             .name = u"热机效率",
+                                             .units = kRatioUnits,
+                                             .written = 1,
+                                             .cannotBeNegative = true};
+constexpr PhysicalQuantity kCharge{
+    .id = "charge", .symbol = u"Q", .name = u"电荷量", .units = kChargeUnits};
+constexpr PhysicalQuantity kElectricPower{
+    .id = "electricPower", .symbol = u"P", .name = u"电功率", .units = kPowerUnits};
+constexpr PhysicalQuantity kElectricWork{
+    .id = "electricWork", .symbol = u"W", .name = u"电功", .units = kEnergyUnits};
 
 }  // namespace quantities
 
@@ -239,7 +296,16 @@ std::span<const PhysicalQuantity* const> QuantityCatalogue() {
                                                            &kEffortArm,
                                                            &kLoad,
                                                            &kLoadArm,
-                                                           &kSupportingSegments};
+                                                           &kSupportingSegments,
+                                                           &kPathLength,
+                                                           &kRopeDistance,
+                                                           &kLiftHeight,
+                                                           &kUsefulEnergy,
+                                                           &kReleasedHeat,
+                                                           &kEngineEfficiency,
+                                                           &kCharge,
+                                                           &kElectricPower,
+                                                           &kElectricWork};
   return kCatalogue;
 }
 

@@ -20,6 +20,13 @@ struct Unit {
   std::int64_t denominator = 1;
 };
 
+// A value a textbook gives for a quantity, offered beside its box: {u"水", u"1.0×10³"} for ρ水.
+// The value is in the unit the box writes.
+struct KnownValue {
+  std::u16string_view label;
+  std::u16string_view value;
+};
+
 struct PhysicalQuantity {
   // camelCase; also the quantity's box in a window ("massEdit").
   QuantityId id;
@@ -34,6 +41,8 @@ struct PhysicalQuantity {
   std::u16string_view preset = {};
   // The values a problem states for it, the preset first: g取9.8N/kg or 10N/kg.
   std::span<const std::u16string_view> choices = {};
+  // Values the student may pick instead of typing them; never filled in by themselves.
+  std::span<const KnownValue> knownValues = {};
   // A mass, a length, a time, a density: a negative value is no real one.
   bool cannotBeNegative = false;
 
@@ -80,6 +89,15 @@ extern const PhysicalQuantity kEffortArm;           // l₁, m: 动力臂
 extern const PhysicalQuantity kLoad;                // F₂, N: 阻力
 extern const PhysicalQuantity kLoadArm;             // l₂, m: 阻力臂
 extern const PhysicalQuantity kSupportingSegments;  // n: 承担物重的绳子段数
+extern const PhysicalQuantity kPathLength;          // s, m: 路程
+extern const PhysicalQuantity kRopeDistance;        // s, m: 绳子自由端移动的距离
+extern const PhysicalQuantity kLiftHeight;          // h, m: 物体上升的高度
+extern const PhysicalQuantity kUsefulEnergy;        // Q有, J
+extern const PhysicalQuantity kReleasedHeat;        // Q放, J
+extern const PhysicalQuantity kEngineEfficiency;    // η, %: 热机效率
+extern const PhysicalQuantity kCharge;              // Q, C: 电荷量
+extern const PhysicalQuantity kElectricPower;       // P, W: 电功率
+extern const PhysicalQuantity kElectricWork;        // W, J: 电功
 }  // namespace quantities
 
 // Every quantity of the catalogue, in the order above.

@@ -1,11 +1,15 @@
 #include "shell/main_menu.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSet>
 #include <QShortcut>
+#include <QTreeWidget>
 #include <algorithm>
 #include <array>
 
 #include "core/calculator.h"
+#include "core/formula.h"
 #include "generated/version.h"
 #include "shell/answer_key_window.h"
 #include "shell/launches.h"
@@ -47,7 +51,7 @@ std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> 
                  [](const ButtonGrid& grid) { return grid.designedCells; });
   std::vector<BuiltButtonPlace> places;
   for (const CalculatorKind& kind : kinds) {
-    if (kind.builtTitle.empty()) continue;
+    if (kind.builtTitle.empty() || kind.formula != nullptr) continue;
     const auto found = std::find_if(
         std::begin(kGrids), std::end(kGrids),
         [&kind](const ButtonGrid& candidate) { return candidate.subject == kind.subject; });
@@ -61,8 +65,13 @@ std::vector<BuiltButtonPlace> PlaceBuiltButtons(std::span<const CalculatorKind> 
 }
 
 MainMenu::MainMenu(const ui::Desktop& desktop, std::span<const CalculatorKind> kinds)
-    : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()) {
+    : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()), kinds_(kinds) {
   form_->setupUi(this);
+  connect(form_->subjectTabs, &QTabWidget::currentChanged, this, [this] {
+    if (form_->subjectTabs->currentWidget() == form_->formulaPage && formulaTree_ == nullptr) {
+      BuildFormulaPage();
+    }
+  });
   // Before the scaling, which grows them with the designed ones.
   AddBuiltButtons(kinds);
   ui::ScaleFormToFont(*this);
@@ -74,6 +83,7 @@ MainMenu::MainMenu(const ui::Desktop& desktop, std::span<const CalculatorKind> k
   connect(form_->versionButton, &QPushButton::clicked, this, &MainMenu::ShowAbout);
   QStringList missing;
   for (const CalculatorKind& kind : kinds) {
+    if (kind.formula != nullptr) continue;
     const QString calculator = IdOf(kind);
     auto* button = findChild<QPushButton*>(calculator + QLatin1String("Button"));
     if (button == nullptr) {
@@ -121,6 +131,89 @@ void MainMenu::AddBuiltButtons(std::span<const CalculatorKind> kinds) {
     button->setGeometry(place.geometry);
     if (previous != nullptr) QWidget::setTabOrder(previous, button);
     previous = button;
+  }
+}
+
+void MainMenu::BuildFormulaPage() {
+  formulaSearch_ = new QLineEdit(form_->formulaPage);
+  formulaSearch_->setObjectName(QStringLiteral("formulaSearchEdit"));
+  formulaSearch_->setAccessibleName(QStringLiteral("搜索公式"));
+  formulaSearch_->setPlaceholderText(QStringLiteral("名称、符号、公式或拼音首字母"));
+  formulaTree_ = new QTreeWidget(form_->formulaPage);
+  formulaTree_->setObjectName(QStringLiteral("formulaTree"));
+  formulaTree_->setAccessibleName(QStringLiteral("公式列表"));
+  formulaTree_->setHeaderHidden(true);
+  formulaTree_->setUniformRowHeights(true);
+  form_->formulaLayout->addWidget(formulaSearch_);
+  form_->formulaLayout->addWidget(formulaTree_);
+  // Before the check box, as the other pages' buttons are.
+  QWidget::setTabOrder(form_->hideMenuCheck->previousInFocusChain(), formulaSearch_);
+  QWidget::setTabOrder(formulaSearch_, formulaTree_);
+
+  std::array<QTreeWidgetItem*, std::size(kChapters)> chapters{};
+  for (const Chapter chapter : kChapters) {
+    auto* group = new QTreeWidgetItem(formulaTree_, {ui::ToQString(ChapterName(chapter))});
+    // A chapter only groups: it opens nothing and is never the current entry.
+    group->setFlags(Qt::ItemIsEnabled);
+    chapters[static_cast<std::size_t>(chapter)] = group;
+  }
+  std::vector<const FormulaDeclaration*> book;
+  for (const CalculatorKind& kind : kinds_) {
+    if (kind.formula == nullptr) continue;
+    const FormulaDeclaration& formula = *kind.formula;
+    auto* entry = new QTreeWidgetItem(
+        chapters[static_cast<std::size_t>(formula.chapter)],
+        {ui::ToQString(formula.name) + QStringLiteral("　") + ui::ToQString(WrittenForm(formula))});
+    entry->setData(0, Qt::UserRole, IdOf(kind));
+    book.push_back(&formula);
+  }
+  for (QTreeWidgetItem* group : chapters) {
+    group->setHidden(group->childCount() == 0);
+    group->setExpanded(true);
+  }
+  formulaIndex_ = std::make_unique<FormulaIndex>(book);
+
+  connect(formulaSearch_, &QLineEdit::textChanged, this, &MainMenu::ShowFormulasFound);
+  connect(formulaSearch_, &QLineEdit::returnPressed, this, &MainMenu::OpenFirstFormulaFound);
+  // Enter on an entry, or a double click.
+  connect(formulaTree_, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* entry) {
+    const QString kind = entry->data(0, Qt::UserRole).toString();
+    if (!kind.isEmpty()) OpenCalculator(kind);
+  });
+}
+
+void MainMenu::ShowFormulasFound(const QString& query) {
+  QSet<QString> found;
+  for (const std::string_view id : formulaIndex_->Matching(ui::ToU16String(query))) {
+    found.insert(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
+  }
+  QTreeWidget* tree = formulaTree_;
+  QTreeWidgetItem* first = nullptr;
+  for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
+    QTreeWidgetItem* group = tree->topLevelItem(chapter);
+    bool any = false;
+    for (int i = 0; i < group->childCount(); ++i) {
+      QTreeWidgetItem* entry = group->child(i);
+      const bool shown = found.contains(entry->data(0, Qt::UserRole).toString());
+      entry->setHidden(!shown);
+      if (shown && first == nullptr) first = entry;
+      any = any || shown;
+    }
+    group->setHidden(!any);
+  }
+  tree->setCurrentItem(first);
+}
+
+void MainMenu::OpenFirstFormulaFound() {
+  const QTreeWidget* tree = formulaTree_;
+  for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
+    const QTreeWidgetItem* group = tree->topLevelItem(chapter);
+    for (int i = 0; i < group->childCount(); ++i) {
+      const QTreeWidgetItem* entry = group->child(i);
+      if (entry->isHidden()) continue;
+      OpenCalculator(entry->data(0, Qt::UserRole).toString());
+      return;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/known_values.h"
 #include "ui/text.h"
 
 namespace qingyan::ui {
@@ -81,6 +82,7 @@ void BuildForm(const CalculatorKind& kind, QWidget& form) {
                            ToQString(declared.unit) + QStringLiteral("）"));
     QLabel* heading = Label(ToQString(declared.name) + u' ' + ToQString(declared.symbol),
                             Named(declared.quantity, "Label"));
+    OfferKnownValues(*box, declared.knownValues);
     heading->setBuddy(box);
     rows->addWidget(heading, row, 0);
     rows->addWidget(box, row, 1);

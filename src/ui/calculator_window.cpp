@@ -172,6 +172,11 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   panelToggle_->setFocusPolicy(Qt::StrongFocus);
   panelToggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   layout->addWidget(panelToggle_);
+  const bool shown = ProgramSettings().value(kPanelShownKey, true).toBool();
+  panelToggle_->setChecked(shown);
+  SetPanelShown(shown);
+  // Connected after the choice is restored: writing it back as the window opens would cost a
+  // write of the settings file each time.
   connect(panelToggle_, &QToolButton::toggled, this, [this](bool shown) {
     SetPanelShown(shown);
     QSettings settings = ProgramSettings();
@@ -181,9 +186,6 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);
   auto* toggleKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(toggleKey, &QShortcut::activated, panelToggle_, &QToolButton::toggle);
-  const bool shown = ProgramSettings().value(kPanelShownKey, true).toBool();
-  panelToggle_->setChecked(shown);
-  SetPanelShown(shown);
 
   for (const std::string_view command : kind.commands) {
     if (auto* button = form_->findChild<QPushButton*>(Name(command, "Button"))) {

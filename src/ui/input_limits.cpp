@@ -126,7 +126,8 @@ bool InputLengthGuard::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// The box's own menu, its paste entry checked first.
+// The box's own menu, its paste entry checked first, and after it the actions the box carries
+// (the textbook's values of its quantity).
 void InputLengthGuard::ShowContextMenu(QLineEdit& box, const QPoint& at) {
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
   for (QAction* action : menu->actions()) {
@@ -134,6 +135,10 @@ void InputLengthGuard::ShowContextMenu(QLineEdit& box, const QPoint& at) {
     connect(action, &QAction::triggered, &box, [this, &box] {
       if (!Refuses(box, ClipboardText(QClipboard::Clipboard).size())) box.paste();
     });
+  }
+  if (!box.actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(box.actions());
   }
   menu->exec(at);
 }

@@ -783,7 +783,7 @@ TEST(DeclaredCalculator, AnswersOnlyItsCommand) {
 TEST(DeclaredKind, GravityIsListedWithItsBoxesLegendAndTitle) {
   const CalculatorKind* kind = FindCalculator("gravity");
   ASSERT_NE(kind, nullptr);
-  EXPECT_EQ(&Calculators().back(), kind);
+  EXPECT_EQ(kind->formula, &formulas::kGravity);
   ASSERT_EQ(kind->commands.size(), 1u);
   EXPECT_EQ(kind->commands[0], "compute");
   EXPECT_EQ(kind->legend, u"G=mg　G：重力（N）　m：质量（kg）　g：重力与质量的比值（N/kg）");

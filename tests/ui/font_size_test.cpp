@@ -115,8 +115,8 @@ class FontSizeTest : public QObject {
     QCOMPARE(box, QRect(grown(8), grown(40), grown(81), grown(25)));
   }
 
-  // The tab strip keeps its design: two tabs in the left two thirds, 帮助 and 答案下载 over the
-  // rest, each tab wide enough for its caption.
+  // The tab strip keeps its design: three tabs in the left two thirds, 帮助 and 答案下载 over
+  // the rest, each tab wide enough for its caption.
   void theMenuTabsGrowWithTheFont() {
     const QFont original = QApplication::font();
     QFont font = original;
@@ -127,13 +127,13 @@ class FontSizeTest : public QObject {
     auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
     const double scale = qingyan::ui::FontScale(*menu);
     const QRect firstTab = tabs->tabBar()->tabRect(0);
-    const QRect secondTab = tabs->tabBar()->tabRect(1);
+    const QRect lastTab = tabs->tabBar()->tabRect(2);
     const int captionWidth = tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(0));
     QApplication::setFont(original);
     const auto grown = [scale](int pixels) { return static_cast<int>(std::ceil(pixels * scale)); };
     QVERIFY2(scale > 1.2, qPrintable(QString::number(scale)));
-    QCOMPARE(firstTab.size(), QSize(grown(174), grown(35)));
-    QVERIFY(secondTab.right() < Child(menu, "helpButton")->geometry().left());
+    QCOMPARE(firstTab.size(), QSize(grown(116), grown(35)));
+    QVERIFY(lastTab.right() < Child(menu, "helpButton")->geometry().left());
     QVERIFY(menu->rect().contains(Child(menu, "answerKeyButton")->geometry()));
     QVERIFY(captionWidth < firstTab.width());
   }

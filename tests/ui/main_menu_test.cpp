@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -32,6 +33,58 @@ std::vector<CalculatorKind> DesignedAnd(std::vector<CalculatorKind> more) {
   return kinds;
 }
 
+QString IdOf(const CalculatorKind& kind) {
+  return QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size()));
+}
+
+// The calculator windows open, by id.
+QStringList LoadedCalculators(const TestDesktop& test) {
+  QStringList loaded;
+  for (const CalculatorKind& kind : qingyan::Calculators()) {
+    if (test.windows.Loaded(IdOf(kind)) != nullptr) loaded << IdOf(kind);
+  }
+  return loaded;
+}
+
+// The ids of the formula list's entries not hidden, in the list's order.
+QStringList ShownEntries(const QTreeWidget* tree) {
+  QStringList ids;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* group = tree->topLevelItem(i);
+    for (int j = 0; j < group->childCount(); ++j) {
+      if (!group->child(j)->isHidden()) ids << group->child(j)->data(0, Qt::UserRole).toString();
+    }
+  }
+  return ids;
+}
+
+// The chapters of the formula list not hidden.
+QStringList ShownChapters(const QTreeWidget* tree) {
+  QStringList chapters;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    if (!tree->topLevelItem(i)->isHidden()) chapters << tree->topLevelItem(i)->text(0);
+  }
+  return chapters;
+}
+
+QTreeWidgetItem* EntryOf(const QTreeWidget* tree, const char* id) {
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = tree->topLevelItem(i);
+    for (int j = 0; j < group->childCount(); ++j) {
+      if (group->child(j)->data(0, Qt::UserRole).toString() == QLatin1String(id)) {
+        return group->child(j);
+      }
+    }
+  }
+  qFatal("no entry %s", id);
+}
+
+// A double click as the mouse makes it: a click, then the second press, seen as a double click.
+void DoubleClick(QTreeWidget* tree, QPoint at) {
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
 // The window's title while it is shown; empty for none or a hidden one.
 QString TitleIfShown(const QWidget* window) {
   return window != nullptr && window->isVisible() ? window->windowTitle() : QString();
@@ -52,13 +105,14 @@ class MainMenuTest : public QObject {
     QCOMPARE(menu->windowTitle(), QStringLiteral("选择计算模式——青砚星盒"));
     QCOMPARE(Child<QPushButton>(menu, "versionButton")->text(), QStringLiteral("当前版本：v1.1.6"));
     auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("数学"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("物理"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("公式"));
     QCOMPARE(tabs->currentIndex(), 0);
-    // two tabs, each a third of the strip, leave the right third to 帮助 and 答案下载
-    QCOMPARE(tabs->tabBar()->tabRect(0).size(), QSize(174, 35));
-    QCOMPARE(tabs->tabBar()->tabRect(1).right() + 1, 348);
+    // three tabs in the left two thirds of the strip leave the right third to 帮助 and 答案下载
+    QCOMPARE(tabs->tabBar()->tabRect(0).size(), QSize(116, 35));
+    QCOMPARE(tabs->tabBar()->tabRect(2).right() + 1, 348);
     QVERIFY(Child(menu, "helpButton")->geometry().left() >= 348);
     QCOMPARE(Child(menu, "answerKeyButton")->geometry().right() + 1, tabs->width());
     QVERIFY(!Child<QCheckBox>(menu, "hideMenuCheck")->isChecked());
@@ -175,21 +229,24 @@ class MainMenuTest : public QObject {
     QVERIFY(calculator != nullptr && calculator->isVisible());
   }
 
-  // The tab pages hold a button for every calculator and for nothing else.
+  // The tab pages hold a button for every calculator but the declared formulas, which the
+  // formula page lists, and for nothing else.
   void pagesHoldTheButtonsOfTheCalculators() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     QStringList onPages;
-    for (const char* page : {"mathPage", "physicsPage"}) {
+    for (const char* page : {"mathPage", "physicsPage", "formulaPage"}) {
       for (auto* button : Child(menu, page)->findChildren<QPushButton*>()) {
         onPages << button->objectName();
       }
     }
     QStringList calculators;
     for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
+      if (kind.formula != nullptr) continue;
       calculators << QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size())) +
                          QStringLiteral("Button");
     }
+    QVERIFY(!calculators.contains(QStringLiteral("gravityButton")));
     onPages.sort();
     calculators.sort();
     QCOMPARE(onPages, calculators);
@@ -256,6 +313,157 @@ class MainMenuTest : public QObject {
 
     Click(&menu, "weighingButton");
     QCOMPARE(TitleIfShown(test.windows.Loaded("weighing")), QStringLiteral("重力——青砚星盒"));
+  }
+
+  // The 公式 page: a search line over the formulas, grouped by chapter, each entry its name and
+  // written form, holding its window's id; the whole page inside the menu's designed size.
+  void formulaPageListsEveryFormulaByChapter() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    auto* tabs = Child<QTabWidget>(menu, "subjectTabs");
+    // laid out on its first showing
+    QVERIFY(menu->findChild<QTreeWidget*>() == nullptr);
+    tabs->setCurrentWidget(Child(menu, "formulaPage"));
+    QCoreApplication::processEvents();
+    auto* search = Child<QLineEdit>(menu, "formulaSearchEdit");
+    QCOMPARE(search->accessibleName(), QStringLiteral("搜索公式"));
+    QCOMPARE(search->placeholderText(), QStringLiteral("名称、符号、公式或拼音首字母"));
+    auto* tree = Child<QTreeWidget>(menu, "formulaTree");
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QStringList chapters;
+    QMap<QString, QString> chapterOf;
+    QMap<QString, QString> entryOf;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* group = tree->topLevelItem(i);
+      chapters << group->text(0);
+      QVERIFY(group->isExpanded());
+      for (int j = 0; j < group->childCount(); ++j) {
+        const QString id = group->child(j)->data(0, Qt::UserRole).toString();
+        QVERIFY2(!entryOf.contains(id), qPrintable(id));
+        entryOf[id] = group->child(j)->text(0);
+        chapterOf[id] = group->text(0);
+      }
+    }
+    QCOMPARE(chapters, (QStringList{"力学", "热学", "电学"}));
+    QStringList formulas;
+    for (const CalculatorKind& kind : qingyan::Calculators()) {
+      if (kind.formula != nullptr) formulas << IdOf(kind);
+    }
+    QStringList listed = entryOf.keys();
+    listed.sort();
+    formulas.sort();
+    QCOMPARE(listed, formulas);
+    QCOMPARE(entryOf["ohmsLaw"], QStringLiteral("欧姆定律　I=U/R"));
+    QCOMPARE(chapterOf["ohmsLaw"], QStringLiteral("电学"));
+    QCOMPARE(entryOf["gravity"], QStringLiteral("重力　G=mg"));
+    QCOMPARE(chapterOf["gravity"], QStringLiteral("力学"));
+    QCOMPARE(entryOf["electricPowerByCurrent"], QStringLiteral("电功率　P=I²R"));
+    QCOMPARE(entryOf["heatEngineEfficiency"], QStringLiteral("热机效率　η=Q有/Q放×100%"));
+    QCOMPARE(chapterOf["heatEngineEfficiency"], QStringLiteral("热学"));
+    QCOMPARE(entryOf["leverBalance"], QStringLiteral("杠杆平衡条件　F₁l₁=F₂l₂"));
+    // the menu keeps its size, the page its controls
+    QCOMPARE(menu->size(), QSize(523, 367));
+    const QRect page = Child(menu, "formulaPage")->rect();
+    QVERIFY(page.contains(search->geometry()));
+    QVERIFY(page.contains(tree->geometry()));
+    QVERIFY(tree->height() > 5 * search->height());
+    QCOMPARE(TabOrder(menu).mid(2, 3),
+             (QStringList{"formulaSearchEdit", "formulaTree", "hideMenuCheck"}));
+  }
+
+  // What the search shows, chapter by chapter; an empty query shows everything again.
+  void searchShowsTheFormulasFound_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("chapters");
+    QTest::newRow("name") << "欧姆定律" << QStringList{"ohmsLaw"} << QStringList{"电学"};
+    QTest::newRow("part of names")
+        << "效率" << QStringList{"mechanicalEfficiency", "heatEngineEfficiency"}
+        << QStringList{"力学", "热学"};
+    QTest::newRow("symbol") << "ρ液" << QStringList{"liquidPressure", "archimedesPrinciple"}
+                            << QStringList{"力学"};
+    QTest::newRow("formula") << "U²/R" << QStringList{"electricPowerByVoltage"}
+                             << QStringList{"电学"};
+    QTest::newRow("formula typed")
+        << "P=I2R" << QStringList{"electricPowerByCurrent"} << QStringList{"电学"};
+    QTest::newRow("initials") << "ytyq" << QStringList{"liquidPressure"} << QStringList{"力学"};
+    QTest::newRow("initials in capitals")
+        << "RJXL" << QStringList{"heatEngineEfficiency"} << QStringList{"热学"};
+    QTest::newRow("nothing") << "xyz" << QStringList{} << QStringList{};
+  }
+  void searchShowsTheFormulasFound() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, chapters);
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
+    auto* tree = Child<QTreeWidget>(menu, "formulaTree");
+    const int everything = ShownEntries(tree).size();
+    Type(menu, "formulaSearchEdit", query);
+    QCOMPARE(ShownEntries(tree), found);
+    QCOMPARE(ShownChapters(tree), chapters);
+    // the first found is the current entry
+    const QTreeWidgetItem* current = tree->currentItem();
+    QCOMPARE(current != nullptr ? current->data(0, Qt::UserRole).toString() : QString(),
+             found.value(0));
+    Type(menu, "formulaSearchEdit", QString());
+    QCOMPARE(ShownEntries(tree).size(), everything);
+    QCOMPARE(ShownChapters(tree), (QStringList{"力学", "热学", "电学"}));
+    QCOMPARE(LoadedCalculators(test), QStringList());
+  }
+
+  // Enter on the search line opens the first formula found; with none found, nothing.
+  void enterOnTheSearchOpensTheFirstFound() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
+    Type(menu, "formulaSearchEdit", QStringLiteral("xyz"));
+    QTest::keyClick(Child(menu, "formulaSearchEdit"), Qt::Key_Return);
+    QCOMPARE(LoadedCalculators(test), QStringList());
+    Type(menu, "formulaSearchEdit", QStringLiteral("dgl"));
+    QTest::keyClick(Child(menu, "formulaSearchEdit"), Qt::Key_Return);
+    QCOMPARE(TitleIfShown(test.windows.Loaded("electricPowerFormula")),
+             QStringLiteral("电功率 P=UI——青砚星盒"));
+    QCOMPARE(LoadedCalculators(test), QStringList{"electricPowerFormula"});
+    QVERIFY(menu->isVisible());
+    QVERIFY(test.messages.asked.empty());
+  }
+
+  // A double click on an entry, or Enter on it, opens its window once: again it only brings the
+  // open window forward, with what it holds; a chapter opens nothing. With 运算时隐藏菜单窗体
+  // the menu hides as for a button.
+  void anEntryOpensItsWindowOnce() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
+    auto* tree = Child<QTreeWidget>(menu, "formulaTree");
+    // the page laid out, as when it is shown
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* ohm = EntryOf(tree, "ohmsLaw");
+    tree->scrollToItem(ohm);
+    const QPoint at = tree->visualItemRect(ohm).center();
+    QVERIFY(tree->viewport()->rect().contains(at));
+    DoubleClick(tree, at);
+    QWidget* window = test.windows.Loaded("ohmsLaw");
+    QCOMPARE(TitleIfShown(window), QStringLiteral("欧姆定律——青砚星盒"));
+    Type(window, "voltageEdit", QStringLiteral("6"));
+    DoubleClick(tree, at);
+    QCOMPARE(test.windows.Loaded("ohmsLaw"), window);
+    QCOMPARE(Child<QLineEdit>(window, "voltageEdit")->text(), QStringLiteral("6"));
+
+    QTreeWidgetItem* heat = tree->topLevelItem(1);
+    tree->scrollToItem(heat);
+    DoubleClick(tree, tree->visualItemRect(heat).center());
+    QCOMPARE(LoadedCalculators(test), QStringList{"ohmsLaw"});
+    QVERIFY(test.messages.asked.empty());
+
+    Child<QCheckBox>(menu, "hideMenuCheck")->setChecked(true);
+    tree->setCurrentItem(EntryOf(tree, "joulesLaw"));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(TitleIfShown(test.windows.Loaded("joulesLaw")), QStringLiteral("焦耳定律——青砚星盒"));
+    QVERIFY(!menu->isVisible());
   }
 
   // A window that cannot be built leaves the menu shown, even when it hides for a calculator.

@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <random>
 
@@ -90,10 +93,27 @@ class RandomStudent {
     test_.windows.ShowHome();
     QWidget* menu = Menu(test_);
     if (OneIn(4)) menu->findChild<QCheckBox*>(QStringLiteral("hideMenuCheck"))->click();
-    auto* button = menu->findChild<QPushButton*>(kind_ + QStringLiteral("Button"));
-    if (button == nullptr) qFatal("no menu button for %s", qPrintable(kind_));
-    button->click();
+    if (kind.formula != nullptr) {
+      OpenFromFormulaPage(menu);
+    } else {
+      auto* button = menu->findChild<QPushButton*>(kind_ + QStringLiteral("Button"));
+      if (button == nullptr) qFatal("no menu button for %s", qPrintable(kind_));
+      button->click();
+    }
     return test_.windows.Loaded(kind_);
+  }
+
+  // A declared formula opens from its entry on the 公式 page, by Enter.
+  void OpenFromFormulaPage(QWidget* menu) {
+    // the page makes its list as it is first shown
+    menu->findChild<QTabWidget*>(QStringLiteral("subjectTabs"))->setCurrentIndex(2);
+    auto* tree = menu->findChild<QTreeWidget*>(QStringLiteral("formulaTree"));
+    if (tree == nullptr) qFatal("no formula list");
+    QTreeWidgetItemIterator entry(tree);
+    while (*entry != nullptr && (*entry)->data(0, Qt::UserRole).toString() != kind_) ++entry;
+    if (*entry == nullptr) qFatal("no formula entry for %s", qPrintable(kind_));
+    tree->setCurrentItem(*entry);
+    QTest::keyClick(tree, Qt::Key_Return);
   }
 
   QString RandomText() {
