@@ -5,6 +5,7 @@
 #include "procedures/buoyancy.h"
 #include "procedures/data_analysis.h"
 #include "procedures/density.h"
+#include "procedures/linear_system.h"
 #include "procedures/motion.h"
 #include "procedures/pressure.h"
 #include "procedures/pythagorean.h"
@@ -98,6 +99,18 @@ std::vector<CalculatorKind> AllCalculators() {
                    Create<ProcedureCalculator<SolveVariance, EmptyVarianceFigure>>,
                    Boxes({"data"}),
                    {},
+                   Subject::kMath});
+  kinds.push_back({"linearSystem",
+                   kCompute,
+                   u"a₁x+b₁y=c₁ ①　a₂x+b₂y=c₂ ②　a、b：x、y的系数　c：常数项　加减消元法求解",
+                   Create<ProcedureCalculator<SolveLinearSystem, EmptyLinearSystemFigure>>,
+                   {{"xCoefficient1", u"方程①x的系数", u"a₁"},
+                    {"yCoefficient1", u"方程①y的系数", u"b₁"},
+                    {"constant1", u"方程①常数项", u"c₁"},
+                    {"xCoefficient2", u"方程②x的系数", u"a₂"},
+                    {"yCoefficient2", u"方程②y的系数", u"b₂"},
+                    {"constant2", u"方程②常数项", u"c₂"}},
+                   u"二元一次方程组",
                    Subject::kMath});
   kinds.push_back(DeclaredKind<formulas::kGravity>());
   return kinds;

@@ -214,6 +214,22 @@ Figure ParabolaFigure(double a, double b, double c, const ExactParabolaTexts& ex
 // The axes x and y, for before the first solve.
 Figure EmptyParabolaFigure();
 
+// A straight line x·x + y·y = constant of a system of equations, and its mark on the figure
+// ("①x+y=5").
+struct FigureLine {
+  double x = 0;
+  double y = 0;
+  double constant = 0;
+  std::u16string mark;
+};
+
+// The lines over a range that shows where they cross, or, without a crossing, the points of
+// each nearest the origin; each labelled with its mark at its end. The crossing is marked and
+// labelled "(2,3)" with the exact texts the caller gives. With no lines, the empty axes. A line
+// whose x and y are both 0 is no line: the figure says so.
+Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
+                          const ExactPointTexts& exact = {});
+
 // One inserted row of the data-analysis table.
 struct FrequencyRow {
   double value = 0;

@@ -49,8 +49,11 @@ void BuildForm(const CalculatorKind& kind, QWidget& form) {
   for (const BoxDeclaration& declared : kind.boxes) {
     auto* box = new QLineEdit;
     box->setObjectName(Named(declared.quantity, "Edit"));
-    box->setAccessibleName(ToQString(declared.name) + QStringLiteral("（") +
-                           ToQString(declared.unit) + QStringLiteral("）"));
+    // A number without a unit, such as a coefficient, is named by its heading alone.
+    box->setAccessibleName(declared.unit.empty()
+                               ? ToQString(declared.name)
+                               : ToQString(declared.name) + QStringLiteral("（") +
+                                     ToQString(declared.unit) + QStringLiteral("）"));
     QLabel* heading = Label(ToQString(declared.name) + u' ' + ToQString(declared.symbol),
                             Named(declared.quantity, "Label"));
     heading->setBuddy(box);
