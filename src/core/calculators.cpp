@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "formulas/formulas.h"
 #include "procedures/buoyancy.h"
+#include "procedures/circle.h"
 #include "procedures/data_analysis.h"
 #include "procedures/density.h"
 #include "procedures/linear_system.h"
@@ -111,6 +112,19 @@ std::vector<CalculatorKind> AllCalculators() {
                     {"yCoefficient2", u"方程②y的系数", u"b₂"},
                     {"constant2", u"方程②常数项", u"c₂"}},
                    u"二元一次方程组",
+                   Subject::kMath});
+  kinds.push_back({"circle",
+                   kCompute,
+                   u"d=2r　C=2πr　S=πr²　l=nπr/180　S扇=nπr²/"
+                   u"360　r：半径　d：直径　C：周长　S：面积　n：圆心角（°）",
+                   Create<ProcedureCalculator<SolveCircle, EmptyCircleFigure>>,
+                   {{"circleRadius", u"半径", u"r"},
+                    {"circleDiameter", u"直径", u"d"},
+                    {"circumference", u"周长", u"C"},
+                    {"circleArea", u"面积", u"S"},
+                    {"centralAngle", u"圆心角", u"n", u"°"},
+                    {"piAsDecimal", u"π取3.14", {}, {}, {}, BoxShape::kCheck}},
+                   u"圆",
                    Subject::kMath});
   kinds.push_back(DeclaredKind<formulas::kGravity>());
   return kinds;

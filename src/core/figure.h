@@ -230,6 +230,18 @@ struct FigureLine {
 Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
                           const ExactPointTexts& exact = {});
 
+// A circle of the radius, centred at O, its radius drawn to the right and labelled; with a
+// central angle (degrees, in (0, 360]) the sector's two radii and its arc highlighted and
+// labelled, and the angle written at the centre. The texts are the exact lengths the caller
+// gives ("r=3", "l=4π").
+struct CircleTexts {
+  std::u16string radius;
+  std::u16string arc;
+  std::u16string angle;
+};
+
+Figure CircleFigure(double radius, std::optional<double> angle, const CircleTexts& texts);
+
 // One inserted row of the data-analysis table.
 struct FrequencyRow {
   double value = 0;

@@ -1,7 +1,8 @@
-// The maths windows built from their boxes, through their real widgets: the layout and names a
-// screen reader reads, a solve with its worked solution, exact line and figure, and a refusal
-// that changes nothing.
+// The maths windows built from their boxes (二元一次方程组, 圆), through their real widgets: the
+// layout and names a screen reader reads, a solve with its worked solution, exact line and
+// figure, and a refusal that changes nothing.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
@@ -159,6 +160,114 @@ class MathsWindowsTest : public QObject {
     QCOMPARE(Output(window, "solutionText"), solved);
     QCOMPARE(ExactLine(window), exact);
     const Typed typed = System(numbers);
+    for (const auto& [box, text] : typed) QCOMPARE(BoxText(window, box), text);
+    QCOMPARE(window->focusWidget(), Child(window, qPrintable(culprit)));
+  }
+  void circleWindowIsLaidOutFromItsBoxes() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("circle"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("圆——青砚星盒"));
+    QCOMPARE(
+        TabOrder(window).mid(0, 7),
+        (QStringList{"circleRadiusEdit", "circleDiameterEdit", "circumferenceEdit",
+                     "circleAreaEdit", "centralAngleEdit", "piAsDecimalCheck", "computeButton"}));
+    QCOMPARE(AccessibleNames(window, {"circleRadiusEdit", "centralAngleEdit", "piAsDecimalCheck"}),
+             (QStringList{"半径", "圆心角（°）", "π取3.14"}));
+    QCOMPARE(Child<QCheckBox>(window, "piAsDecimalCheck")->text(), QStringLiteral("π取3.14"));
+    QCOMPARE(ControlsCut(window), QStringList());
+  }
+
+  void circleSolves_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<bool>("schoolPi");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("exactLine");
+    QTest::newRow("r=3") << Typed{{"circleRadiusEdit", "3"}} << false
+                         << "已知：r=3\n∵d=2r，C=2πr，S=πr²\n∴d=2×3=6\n"
+                            "∴C=2π×3=6π≈18.8495559215388\n∴S=π×3²=9π≈28.2743338823081"
+                         << "精确值：d=6，C=6π，S=9π";
+    QTest::newRow("r=3, π取3.14")
+        << Typed{{"circleRadiusEdit", "3"}} << true
+        << "已知：r=3，π取3.14\n∵d=2r，C=2πr，S=πr²\n∴d=2×3=6\n∴C=2×3.14×3=18.84\n"
+           "∴S=3.14×3²=28.26"
+        << "精确值：d=6，C=18.84，S=28.26";
+    // 9π typed through an input method
+    QTest::newRow("S=9π, n=120")
+        << Typed{{"circleAreaEdit", "9π"}, {"centralAngleEdit", "120"}} << false
+        << "已知：S=9π，n=120°\n∵r=√(S/π)\n∴r=√(9π/π)=3\n"
+           "∵d=2r，C=2πr，l=nπr/180，S扇=nπr²/360\n∴d=2×3=6\n∴C=2π×3=6π≈18.8495559215388\n"
+           "∴l=120π×3/180=2π≈6.28318530717959\n∴S扇=120π×3²/360=3π≈9.42477796076938"
+        << "精确值：r=3，d=6，C=6π，l=2π，S扇=3π";
+  }
+
+  // The boxes keep what was typed; the solution, the panel's exact line and the figure show
+  // the answers.
+  void circleSolves() {
+    QFETCH(Typed, typed);
+    QFETCH(bool, schoolPi);
+    QFETCH(QString, solution);
+    QFETCH(QString, exactLine);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("circle"));
+    TypeAll(window, typed);
+    Child<QCheckBox>(window, "piAsDecimalCheck")->setChecked(schoolPi);
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Output(window, "solutionText"), solution);
+    QCOMPARE(ExactLine(window), exactLine);
+    QVERIFY2(FigureDescription(window).startsWith(QStringLiteral("圆O，半径r=")),
+             qPrintable(FigureDescription(window)));
+    for (const auto& [box, text] : typed) QCOMPARE(BoxText(window, box), text);
+  }
+
+  // π取3.14 is remembered for the next window, and 复位 leaves it as it is.
+  void schoolPiIsRemembered() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("circle"));
+    auto* check = Child<QCheckBox>(window, "piAsDecimalCheck");
+    QVERIFY(!check->isChecked());
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(check->isChecked());
+    Click(window, "resetButton");
+    QVERIFY(check->isChecked());
+    TestDesktop next;
+    QVERIFY(Child<QCheckBox>(next.windows.Show(QStringLiteral("circle")), "piAsDecimalCheck")
+                ->isChecked());
+  }
+
+  void circleRefuses_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("culprit");
+    QTest::newRow("r=0") << Typed{{"circleRadiusEdit", "0"}} << "请输入大于0的数！"
+                         << "circleRadiusEdit";
+    QTest::newRow("r and d") << Typed{{"circleRadiusEdit", "3"}, {"circleDiameterEdit", "6"}}
+                             << "半径、直径、周长、面积只能填写一个！"
+                             << "circleDiameterEdit";
+    QTest::newRow("n=400") << Typed{{"circleRadiusEdit", "3"}, {"centralAngleEdit", "400"}}
+                           << "圆心角n应大于0°且不大于360°！"
+                           << "centralAngleEdit";
+  }
+
+  void circleRefuses() {
+    QFETCH(Typed, typed);
+    QFETCH(QString, prompt);
+    QFETCH(QString, culprit);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("circle"));
+    Type(window, "circleRadiusEdit", QStringLiteral("3"));
+    Click(window, "computeButton");
+    const QString solved = Output(window, "solutionText");
+    const QString exact = ExactLine(window);
+    Type(window, "circleRadiusEdit", QString());
+    TypeAll(window, typed);
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1U);
+    QCOMPARE(test.messages.asked[0].prompt, prompt);
+    QCOMPARE(Output(window, "solutionText"), solved);
+    QCOMPARE(ExactLine(window), exact);
     for (const auto& [box, text] : typed) QCOMPARE(BoxText(window, box), text);
     QCOMPARE(window->focusWidget(), Child(window, qPrintable(culprit)));
   }
