@@ -180,8 +180,8 @@ struct Given {
   std::u16string_view letter;
 };
 
-constexpr std::array<Given, 4> kGivenOnes = {Given{kRadius, u"r"}, Given{kDiameter, u"d"},
-                                             Given{kCircumference, u"C"}, Given{kArea, u"S"}};
+constexpr std::array<Given, 4> kOneOf = {Given{kRadius, u"r"}, Given{kDiameter, u"d"},
+                                         Given{kCircumference, u"C"}, Given{kArea, u"S"}};
 
 }  // namespace
 
@@ -220,7 +220,7 @@ Outcome SolveCircle(const InputTexts& inputs) {
   const PiMultiple pi = schoolPi ? PiMultiple{SchoolPi(), 1, 0} : PiMultiple{1, 1, 2};
   const PiMultiple inversePi = schoolPi ? PiMultiple{1 / SchoolPi(), 1, 0} : PiMultiple{1, 1, -2};
   const Given* given = nullptr;
-  for (const Given& candidate : kGivenOnes) {
+  for (const Given& candidate : kOneOf) {
     if (IsBlankField(inputs.Text(candidate.quantity))) continue;
     if (given != nullptr) return Unexpected<Failure>{{kMoreThanOne, candidate.quantity}};
     given = &candidate;
