@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-#   scripts/setup.sh            build and run: the compiler, Qt, GMP, GoogleTest (the build
+#   scripts/setup.sh            build and run: the compiler, Qt, GMP, MPFR, GoogleTest (the build
 #                               compiles the tests), the font, rsvg-convert for the icons, and
 #                               dpkg-parsechangelog for the release in the changelog
 #   scripts/setup.sh package    also what the Debian packages need (file, for CPack)
 #   scripts/setup.sh test       also what make test needs: the package tools, lintian, the
 #                               validators of the desktop entry and metainfo, Xvfb and xdotool
 #                               to start the packaged program, Clang with its sanitizer and
-#                               fuzzing runtime, MPFR for the calculator fuzzer's judge of
-#                               decimals, and the analysers
+#                               fuzzing runtime, and the analysers
 #   scripts/setup.sh desktop    also what screenshots need (Xvfb, ImageMagick, xdotool, a window manager,
 #                               pdftoppm to show a saved PDF page)
 #   scripts/setup.sh bench      also what the benchmark needs (Xvfb, xdotool, X client libraries,
@@ -19,7 +18,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   qt6-webengine-dev xdg-utils
-  libgmp-dev
+  libgmp-dev libmpfr-dev
   googletest libgtest-dev
   fonts-wqy-microhei
   librsvg2-bin dpkg-dev
@@ -30,7 +29,7 @@ case "${1:-}" in
   package) packages+=("${package_tools[@]}") ;;
   test)
     packages+=("${package_tools[@]}" lintian desktop-file-utils appstream xvfb xdotool
-      clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck libmpfr-dev)
+      clang-14 libclang-rt-14-dev clang-tidy-14 clazy cppcheck)
     ;;
   desktop)
     packages+=(xvfb xauth x11-utils imagemagick xdotool openbox python3 adwaita-qt6 poppler-utils)

@@ -92,6 +92,11 @@ class Calculator {
   [[nodiscard]] virtual std::string StateDigest() const { return {}; }
 };
 
+// How a built window shows a box: a line box "<quantity>Edit", or a check box
+// "<quantity>Check" captioned with the box's name, which reads as "1" when checked and as blank
+// otherwise, keeps its state through 复位 and is remembered across runs (π取3.14).
+enum class BoxShape { kLine, kCheck };
+
 // One box of a calculator window: the quantity typed into it and, for a window built from its
 // declaration instead of a designed form, the row that shows it.
 struct BoxDeclaration {
@@ -101,6 +106,7 @@ struct BoxDeclaration {
   std::u16string unit = {};    // kg
   // The text the box starts with and 复位 restores: "9.8" for g; empty for a blank box.
   std::u16string preset = {};
+  BoxShape shape = BoxShape::kLine;
   // The units offered beside the box, the one the box uses first ("kg", "g", "mg", "t"); none
   // where the quantity has one unit.
   std::vector<std::u16string> units = {};

@@ -3,8 +3,10 @@
 #include "calculator.h"
 #include "formulas/formulas.h"
 #include "procedures/buoyancy.h"
+#include "procedures/circle.h"
 #include "procedures/data_analysis.h"
 #include "procedures/density.h"
+#include "procedures/linear_system.h"
 #include "procedures/motion.h"
 #include "procedures/pressure.h"
 #include "procedures/pythagorean.h"
@@ -110,6 +112,31 @@ std::vector<CalculatorKind> AllCalculators() {
                    Create<ProcedureCalculator<SolveVariance, EmptyVarianceFigure>>,
                    Boxes({"data"}),
                    {},
+                   Subject::kMath});
+  kinds.push_back({"linearSystem",
+                   kCompute,
+                   u"a₁x+b₁y=c₁ ①　a₂x+b₂y=c₂ ②　a、b：x、y的系数　c：常数项　加减消元法求解",
+                   Create<ProcedureCalculator<SolveLinearSystem, EmptyLinearSystemFigure>>,
+                   {{"xCoefficient1", u"方程①x的系数", u"a₁"},
+                    {"yCoefficient1", u"方程①y的系数", u"b₁"},
+                    {"constant1", u"方程①常数项", u"c₁"},
+                    {"xCoefficient2", u"方程②x的系数", u"a₂"},
+                    {"yCoefficient2", u"方程②y的系数", u"b₂"},
+                    {"constant2", u"方程②常数项", u"c₂"}},
+                   u"二元一次方程组",
+                   Subject::kMath});
+  kinds.push_back({"circle",
+                   kCompute,
+                   u"d=2r　C=2πr　S=πr²　l=nπr/180　S扇=nπr²/"
+                   u"360　r：半径　d：直径　C：周长　S：面积　n：圆心角（°）",
+                   Create<ProcedureCalculator<SolveCircle, EmptyCircleFigure>>,
+                   {{"circleRadius", u"半径", u"r"},
+                    {"circleDiameter", u"直径", u"d"},
+                    {"circumference", u"周长", u"C"},
+                    {"circleArea", u"面积", u"S"},
+                    {"centralAngle", u"圆心角", u"n", u"°"},
+                    {"piAsDecimal", u"π取3.14", {}, {}, {}, BoxShape::kCheck}},
+                   u"圆",
                    Subject::kMath});
   // The formula book, chapter by chapter.
   kinds.push_back(DeclaredKind<formulas::kSpeedFormula>());

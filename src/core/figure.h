@@ -214,6 +214,34 @@ Figure ParabolaFigure(double a, double b, double c, const ExactParabolaTexts& ex
 // The axes x and y, for before the first solve.
 Figure EmptyParabolaFigure();
 
+// A straight line x·x + y·y = constant of a system of equations, and its mark on the figure
+// ("①x+y=5").
+struct FigureLine {
+  double x = 0;
+  double y = 0;
+  double constant = 0;
+  std::u16string mark;
+};
+
+// The lines over a range that shows where they cross, or, without a crossing, the points of
+// each nearest the origin; each labelled with its mark at its end. The crossing is marked and
+// labelled "(2,3)" with the exact texts the caller gives. With no lines, the empty axes. A line
+// whose x and y are both 0 is no line: the figure says so.
+Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
+                          const ExactPointTexts& exact = {});
+
+// A circle of the radius, centred at O, its radius drawn to the right and labelled; with a
+// central angle (degrees, in (0, 360]) the sector's two radii and its arc highlighted and
+// labelled, and the angle written at the centre. The texts are the exact lengths the caller
+// gives ("r=3", "l=4π").
+struct CircleTexts {
+  std::u16string radius;
+  std::u16string arc;
+  std::u16string angle;
+};
+
+Figure CircleFigure(double radius, std::optional<double> angle, const CircleTexts& texts);
+
 // One inserted row of the data-analysis table.
 struct FrequencyRow {
   double value = 0;

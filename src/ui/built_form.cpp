@@ -1,5 +1,6 @@
 #include "ui/built_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -76,10 +77,22 @@ void BuildForm(const CalculatorKind& kind, QWidget& form) {
   QList<QWidget*> tabOrder;
   int row = 0;
   for (const BoxDeclaration& declared : kind.boxes) {
+    if (declared.shape == BoxShape::kCheck) {
+      auto* check = new QCheckBox(ToQString(declared.name));
+      check->setObjectName(Named(declared.quantity, "Check"));
+      check->setAccessibleName(ToQString(declared.name));
+      rows->addWidget(check, row, 0, 1, 3);
+      tabOrder << check;
+      ++row;
+      continue;
+    }
     auto* box = new QLineEdit;
     box->setObjectName(Named(declared.quantity, "Edit"));
-    box->setAccessibleName(ToQString(declared.name) + QStringLiteral("（") +
-                           ToQString(declared.unit) + QStringLiteral("）"));
+    // A number without a unit, such as a coefficient, is named by its heading alone.
+    box->setAccessibleName(declared.unit.empty()
+                               ? ToQString(declared.name)
+                               : ToQString(declared.name) + QStringLiteral("（") +
+                                     ToQString(declared.unit) + QStringLiteral("）"));
     QLabel* heading = Label(ToQString(declared.name) + u' ' + ToQString(declared.symbol),
                             Named(declared.quantity, "Label"));
     OfferKnownValues(*box, declared.knownValues);

@@ -1,6 +1,7 @@
 #include "ui/calculator_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,15 +36,30 @@ QString Name(std::string_view name, const char* suffix) {
          QLatin1String(suffix);
 }
 
-bool IsBox(const QWidget* widget) {
+// The name of a box's control: "<quantity>Edit", or "<quantity>Check" for a check box.
+QString BoxName(const BoxDeclaration& box) {
+  return Name(box.quantity, box.shape == BoxShape::kCheck ? "Check" : "Edit");
+}
+
+bool IsBox(const QWidget* widget, BoxShape shape) {
+  if (shape == BoxShape::kCheck) return qobject_cast<const QCheckBox*>(widget) != nullptr;
   return qobject_cast<const QLineEdit*>(widget) != nullptr ||
          qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
+// A check box reads as "1" when checked and as blank otherwise.
 QString TextOf(const QWidget* box) {
   if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
   if (const auto* area = qobject_cast<const QPlainTextEdit*>(box)) return area->toPlainText();
+  if (const auto* check = qobject_cast<const QCheckBox*>(box)) {
+    return check->isChecked() ? QStringLiteral("1") : QString();
+  }
   return {};
+}
+
+// Where a check box of the kind keeps its state across runs.
+QString CheckKey(const CalculatorKind& kind, const BoxDeclaration& box) {
+  return QStringLiteral("calculators/") + Name(kind.id, "/") + Name(box.quantity, "");
 }
 
 void SetTextOf(QWidget* box, const QString& text) {
@@ -102,8 +118,8 @@ constexpr QLatin1String kPanelShownKey("calculators/panelShown");
 QStringList MissingBindings(const CalculatorKind& kind, const QWidget& form) {
   QStringList missing;
   for (const BoxDeclaration& box : kind.boxes) {
-    const QString name = Name(box.quantity, "Edit");
-    if (!IsBox(form.findChild<QWidget*>(name))) missing << name;
+    const QString name = BoxName(box);
+    if (!IsBox(form.findChild<QWidget*>(name), box.shape)) missing << name;
   }
   for (const std::string_view command : kind.commands) {
     const QString name = Name(command, "Button");
@@ -134,13 +150,22 @@ CalculatorWindow::CalculatorWindow(const Desktop& desktop, const CalculatorKind&
   if (setUpForm) setUpForm(*form_);
   ScaleFormToFont(*form_);
   for (const BoxDeclaration& declared : kind.boxes) {
-    auto* box = form_->findChild<QWidget*>(Name(declared.quantity, "Edit"));
-    if (IsBox(box)) boxes_.emplace(declared.quantity, box);
     if (auto* picker = form_->findChild<QComboBox*>(Name(declared.quantity, "UnitPicker"))) {
       unitPickers_.emplace(declared.quantity, picker);
     }
     if (auto* picker = form_->findChild<QComboBox*>(Name(declared.quantity, "ValuePicker"))) {
       valuePickers_.emplace(declared.quantity, picker);
+    }
+    auto* box = form_->findChild<QWidget*>(BoxName(declared));
+    if (!IsBox(box, declared.shape)) continue;
+    boxes_.emplace(declared.quantity, box);
+    if (auto* check = qobject_cast<QCheckBox*>(box)) {
+      const QString key = CheckKey(kind, declared);
+      check->setChecked(ProgramSettings().value(key, false).toBool());
+      connect(check, &QCheckBox::toggled, this, [key](bool checked) {
+        QSettings settings = ProgramSettings();
+        settings.setValue(key, checked);
+      });
     }
   }
   RestoreChoices();

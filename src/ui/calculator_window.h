@@ -25,7 +25,8 @@ struct SolutionSheet;
 using FormSetup = std::function<void(QWidget& window)>;
 
 // The controls the window of the kind finds by name and the form lacks, in the order of the
-// kind: "<quantity>Edit" of every box (a line or multi-line box), "<command>Button" of every
+// kind: "<quantity>Edit" of every box (a line or multi-line box) or "<quantity>Check" of a
+// check box, "<command>Button" of every
 // command, "resetButton" (buttons), "solutionText" (a multi-line box). Empty when the form has
 // them all.
 QStringList MissingBindings(const CalculatorKind& kind, const QWidget& form);

@@ -322,7 +322,8 @@ std::vector<std::pair<std::u16string, std::u16string>> ExactItems(std::u16string
 
 // The decimals a solution writes for the items of its exact line, in their order: the found
 // box's value, the roots of "∴解得：x=…或x=…", or the number after the last "=" of the last line
-// naming the item ("∴x￣=3.66666666666667", "∴s²=1/5[…]=5.84").
+// naming the item ("∴x￣=3.66666666666667", "∴s²=1/5[…]=5.84"), or after its "≈"
+// ("x=1/3≈0.333333333333333").
 std::vector<std::u16string> DecimalsOf(
     const Solution& solution, const std::vector<std::pair<std::u16string, std::u16string>>& items) {
   if (!solution.found.empty()) return {solution.valueText};
@@ -345,6 +346,9 @@ std::vector<std::u16string> DecimalsOf(
     for (const std::u16string& line : solution.lines) {
       if (line.find(name + u"=") == std::u16string::npos) continue;
       decimal = line.substr(line.rfind(u'=') + 1);
+      // "x=1/3≈0.333333333333333": a value whose exact form does not end has its decimal after ≈.
+      const std::size_t approximately = decimal.find(u'≈');
+      if (approximately != std::u16string::npos) decimal.erase(0, approximately + 1);
     }
     decimals.push_back(decimal);
   }

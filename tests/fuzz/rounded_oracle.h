@@ -28,7 +28,8 @@ class BigFloat {
   mpfr_t value_;
 };
 
-// Reads a decimal, a fraction, a√b, or a sum of those over a denominator into an MPFR number.
+// Reads a decimal, a fraction, a√b, a multiple of π, or a sum of those over a denominator
+// ("4π/3", "471/(50π)") into an MPFR number.
 class ExactFormEvaluator {
  public:
   ExactFormEvaluator(std::u16string_view text, mpfr_prec_t precision)
@@ -39,7 +40,12 @@ class ExactFormEvaluator {
     if (!Sum(result) || (grouped && !Take(u')'))) return false;
     if (Take(u'/')) {
       BigFloat denominator(precision_);
-      if (!Decimal(denominator.get()) || mpfr_zero_p(denominator.get())) return false;
+      // "/2", "/π" or "/(50π)"
+      const bool groupedBelow = Take(u'(');
+      if (!Term(denominator.get()) || (groupedBelow && !Take(u')')) ||
+          mpfr_zero_p(denominator.get())) {
+        return false;
+      }
       mpfr_div(result, result, denominator.get(), MPFR_RNDN);
     }
     return at_ == text_.size();
@@ -61,10 +67,10 @@ class ExactFormEvaluator {
     return !digits.empty() && mpfr_set_str(result, digits.c_str(), 10, MPFR_RNDN) == 0;
   }
 
-  // [-][decimal][√decimal], with at least one of the two numbers.
+  // [-][decimal][√decimal][π], with at least one of the three.
   bool Term(mpfr_ptr result) {
     const bool negative = Take(u'-');
-    const bool hasFactor = Decimal(result);
+    bool hasFactor = Decimal(result);
     if (Take(u'√')) {
       BigFloat root(precision_);
       if (!Decimal(root.get())) return false;
@@ -74,9 +80,19 @@ class ExactFormEvaluator {
       } else {
         mpfr_set(result, root.get(), MPFR_RNDN);
       }
-    } else if (!hasFactor) {
-      return false;
+      hasFactor = true;
     }
+    if (Take(u'π')) {
+      BigFloat pi(precision_);
+      mpfr_const_pi(pi.get(), MPFR_RNDN);
+      if (hasFactor) {
+        mpfr_mul(result, result, pi.get(), MPFR_RNDN);
+      } else {
+        mpfr_set(result, pi.get(), MPFR_RNDN);
+      }
+      hasFactor = true;
+    }
+    if (!hasFactor) return false;
     if (negative) mpfr_neg(result, result, MPFR_RNDN);
     return true;
   }
@@ -133,7 +149,7 @@ inline mpq_class RoundedDecimal(std::u16string_view text) {
 // fraction that never ends, so it is never half-way and MPFR's rounding of a far more precise
 // value decides.
 inline std::optional<mpq_class> RoundedExactForm(std::u16string_view exact) {
-  if (exact.find_first_of(u"/√") == std::u16string_view::npos) {
+  if (exact.find_first_of(u"/√π") == std::u16string_view::npos) {
     if (exact.find_first_not_of(u"-0123456789.") != std::u16string_view::npos) return std::nullopt;
     return RoundedDecimal(exact);
   }
