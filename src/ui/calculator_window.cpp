@@ -241,9 +241,10 @@ void CalculatorWindow::RestoreChoices() {
     const QString key = ChoiceKey(kUnitChoices, quantity);
     const int kept = picker->findText(settings.value(key).toString());
     if (kept >= 0) picker->setCurrentIndex(kept);
-    connect(picker, &QComboBox::activated, this, [picker, key] {
+    QComboBox* units = picker;  // a binding clang cannot capture
+    connect(picker, &QComboBox::activated, this, [units, key] {
       QSettings chosen = ProgramSettings();
-      chosen.setValue(key, picker->currentText());
+      chosen.setValue(key, units->currentText());
     });
   }
   for (const auto& [quantity, picker] : valuePickers_) {
@@ -252,10 +253,11 @@ void CalculatorWindow::RestoreChoices() {
     if (kept >= 0) picker->setCurrentIndex(kept);
     // Choosing a value writes it into the box, as a problem's "g取10N/kg" asks.
     QWidget* box = BoxOf(quantity);
-    connect(picker, &QComboBox::activated, this, [picker, key, box] {
-      SetTextOf(box, picker->currentData().toString());
+    QComboBox* values = picker;
+    connect(picker, &QComboBox::activated, this, [values, key, box] {
+      SetTextOf(box, values->currentData().toString());
       QSettings chosen = ProgramSettings();
-      chosen.setValue(key, picker->currentData());
+      chosen.setValue(key, values->currentData());
     });
   }
 }

@@ -119,7 +119,9 @@ struct WorkedSolution {
 };
 
 WorkedSolution Work(const std::array<LinearEquation, 2>& equations, Style style) {
-  const auto& [first, second] = equations;
+  // Named references, not a structured binding, so that the lambda below may capture them.
+  const LinearEquation& first = equations[0];
+  const LinearEquation& second = equations[1];
   WorkedSolution worked{SolveExactly(first, second), {}};
   std::vector<std::u16string>& lines = worked.lines;
   const SystemSolution& solution = worked.solution;
