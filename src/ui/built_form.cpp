@@ -95,7 +95,7 @@ void BuildForm(const CalculatorKind& kind, QWidget& form) {
                                      ToQString(declared.unit) + QStringLiteral("）"));
     QLabel* heading = Label(ToQString(declared.name) + u' ' + ToQString(declared.symbol),
                             Named(declared.quantity, "Label"));
-    OfferKnownValues(*box, declared.knownValues);
+    OfferKnownValues(*box, declared.knownValues, ToQString(declared.unit));
     heading->setBuddy(box);
     rows->addWidget(heading, row, 0);
     rows->addWidget(box, row, 1);

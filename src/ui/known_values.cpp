@@ -7,9 +7,9 @@
 
 namespace qingyan::ui {
 
-void OfferKnownValues(QLineEdit& box, std::span<const KnownValue> values) {
+void OfferKnownValues(QLineEdit& box, std::span<const KnownValue> values, const QString& unit) {
   for (const KnownValue& known : values) {
-    const QString value = ToQString(known.value);
+    const QString value = ToQString(known.value) + unit;
     auto* action = new QAction(ToQString(known.label) + QStringLiteral("：") + value, &box);
     QObject::connect(action, &QAction::triggered, &box, [&box, value] {
       box.selectAll();

@@ -1,5 +1,6 @@
 // The windows of the formula book, solved through their real controls, a formula of each chapter,
 // and the textbook's values their boxes offer in the context menu.
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -147,21 +148,26 @@ class FormulaWindowsTest : public QObject {
     auto* density = Child<QLineEdit>(window, "liquidDensityEdit");
     QCOMPARE(density->text(), QString());
     QCOMPARE(ChooseFromContextMenu(density, QString()),
-             (QStringList{"水：1.0×10³", "酒精：0.8×10³", "海水：1.03×10³", "水银：13.6×10³"}));
+             (QStringList{"水：1.0×10³kg/m³", "酒精：0.8×10³kg/m³", "海水：1.03×10³kg/m³",
+                          "水银：13.6×10³kg/m³"}));
     QCOMPARE(density->text(), QString());
 
     Type(window, "liquidDensityEdit", QStringLiteral("5"));
-    ChooseFromContextMenu(density, QStringLiteral("酒精：0.8×10³"));
-    QCOMPARE(density->text(), QStringLiteral("0.8×10³"));
+    ChooseFromContextMenu(density, QStringLiteral("酒精：0.8×10³kg/m³"));
+    QCOMPARE(density->text(), QStringLiteral("0.8×10³kg/m³"));
     density->setFocus();
     QTest::keyClick(density, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(density->text(), QStringLiteral("5"));
-    ChooseFromContextMenu(density, QStringLiteral("水：1.0×10³"));
-    // 1000 × 10 × 0.002 = 20
+    // the value keeps its unit whatever unit was chosen beside the box: 1000 × 10 × 0.002 = 20
+    auto* unit = Child<QComboBox>(window, "liquidDensityUnitPicker");
+    unit->setCurrentIndex(unit->findText(QStringLiteral("g/cm³")));
+    ChooseFromContextMenu(density, QStringLiteral("水：1.0×10³kg/m³"));
     Type(window, "gravityRatioEdit", QStringLiteral("10"));
     Type(window, "displacedVolumeEdit", QStringLiteral("0.002"));
     Click(window, "computeButton");
     QCOMPARE(TextOf(window, "buoyantForceEdit"), QStringLiteral("20"));
+    QCOMPARE(density->text(), QStringLiteral("1.0×10³"));
+    QCOMPARE(unit->currentText(), QStringLiteral("kg/m³"));
 
     // a box without textbook values offers only its own entries
     const QStringList own = ChooseFromContextMenu(Child(window, "displacedVolumeEdit"), QString());
@@ -173,9 +179,9 @@ class FormulaWindowsTest : public QObject {
   void aChosenValueComputes() {
     TestDesktop test;
     QWidget* window = test.windows.Show(QStringLiteral("heatFormula"));
-    const QStringList offered =
-        ChooseFromContextMenu(Child(window, "specificHeatEdit"), QStringLiteral("水：4.2×10³"));
-    QVERIFY(offered.contains(QStringLiteral("水：4.2×10³")));
+    const QStringList offered = ChooseFromContextMenu(Child(window, "specificHeatEdit"),
+                                                      QStringLiteral("水：4.2×10³J/(kg·℃)"));
+    QVERIFY(offered.contains(QStringLiteral("水：4.2×10³J/(kg·℃)")));
     Type(window, "massEdit", QStringLiteral("2"));
     Type(window, "temperatureChangeEdit", QStringLiteral("50"));
     Click(window, "computeButton");
