@@ -178,9 +178,19 @@ struct PowerLaw {
 // Where the curve rises without bound the view reaches to three times the point's values.
 // Without a point, the empty axes shown before the first solve. An axis is titled "G/N", or
 // only by its letter where the quantity has no unit.
+// A value the student gave for the found quantity, drawn beside the right one when checked:
+// its point and its text ("50").
+struct TypedPoint {
+  FigurePoint at;
+  std::u16string text;
+};
+
+// With a typed point, that point is marked too, plainly, and labelled "所填：50N"; the view holds
+// both.
 Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
                         const PowerLaw& law, std::optional<FigurePoint> solved,
-                        std::u16string_view held = {}, const ExactPointTexts& exact = {});
+                        std::u16string_view held = {}, const ExactPointTexts& exact = {},
+                        const std::optional<TypedPoint>& typed = std::nullopt);
 
 // The right triangle ABC to scale with the right angle at C: legs ac and bc, hypotenuse ab.
 enum class TriangleSide { kAc, kBc, kAb };

@@ -508,6 +508,27 @@ std::vector<std::u16string> Working(const Solved& solved, const Readings& readin
           Concat({unknown.symbol, Equated(inWritten, unknown.unit()), conversion})};
 }
 
+// The found quantity against a given one, the others held, through its value; with the value
+// the student gave for it, that point too.
+Figure CurveThrough(const Solved& solved, const Readings& readings,
+                    const std::vector<const PhysicalQuantity*>& quantities, const Unit& chosen,
+                    const QuadraticSurd& value, std::u16string_view exactText,
+                    const std::optional<TypedPoint>& typed) {
+  const PhysicalQuantity& unknown = *solved.unknown;
+  const PhysicalQuantity* horizontal = HorizontalOf(quantities, &unknown);
+  const Reading& x = readings.Of(horizontal);
+  std::vector<std::u16string> held;
+  for (const PhysicalQuantity* quantity : quantities) {
+    if (quantity != &unknown && quantity != horizontal) {
+      held.push_back(Statement(*quantity, readings.Of(quantity)));
+    }
+  }
+  return PowerCurveFigure(AxisOf(*horizontal, *x.unit), AxisOf(unknown, chosen),
+                          LawOf(solved, readings, horizontal, chosen),
+                          FigurePoint{x.nearest, ToDouble(value)}, Joined(held, u"，"),
+                          {x.written, std::u16string(exactText)}, typed);
+}
+
 Outcome SolveFor(const FormulaDeclaration& formula,
                  const std::vector<const PhysicalQuantity*>& quantities,
                  const std::vector<std::u16string>& texts, const InputTexts& inputs,
@@ -559,19 +580,9 @@ Outcome SolveFor(const FormulaDeclaration& formula,
     }
   }
 
-  const PhysicalQuantity* horizontal = HorizontalOf(quantities, &unknown);
-  const Reading& x = readings.Of(horizontal);
-  std::vector<std::u16string> held;
-  for (const PhysicalQuantity* quantity : quantities) {
-    if (quantity != &unknown && quantity != horizontal) {
-      held.push_back(Statement(*quantity, readings.Of(quantity)));
-    }
-  }
   const double value = ToDouble(exact);
-  Figure figure =
-      PowerCurveFigure(AxisOf(*horizontal, *x.unit), AxisOf(unknown, chosen),
-                       LawOf(solved, readings, horizontal, chosen), FigurePoint{x.nearest, value},
-                       Joined(held, u"，"), {x.written, exactText ? *exactText : u""});
+  Figure figure = CurveThrough(solved, readings, quantities, chosen, exact,
+                               exactText ? *exactText : u"", std::nullopt);
   return Solution{
       .found = unknown.id,
       .value = value,
@@ -639,6 +650,13 @@ Outcome Check(const FormulaDeclaration& formula,
   Solution checked;
   checked.lines.push_back(std::move(line));
   checked.notes.emplace_back(kAllFilled);
+  const ExactText exactText =
+      readings.Exact() ? ExactValueText(computed) : Unexpected<NoExactText>{NoExactText::kTooLong};
+  checked.exactLine = ExactLine(subject.symbol, exactText);
+  const Reading& x = readings.Of(HorizontalOf(quantities, &subject));
+  checked.figure =
+      CurveThrough(solved, readings, quantities, unit, computed, exactText ? *exactText : u"",
+                   TypedPoint{{x.nearest, answer.nearest}, answer.written});
   checked.typedUnits = std::move(read->typedUnits);
   return checked;
 }

@@ -754,6 +754,23 @@ TEST(DeclaredCalculator, AllBoxesFilledChecksTheAnswerAndChangesNoBox) {
     EXPECT_EQ(outcome->notes, std::vector<std::u16string>{
                                   u"每个框都已填写：已按公式核对；要求某个量，请清空它的框"});
   }
+  // the panel: the right value exactly, and the curve through it with the student's point
+  const Outcome checked =
+      Press(formulas::kGravity, {{"weight", u"50"}, {"mass", u"5"}, {"gravityRatio", u"9.8"}});
+  ASSERT_TRUE(checked.has_value());
+  EXPECT_EQ(checked->exactLine, u"精确值：G=49");
+  ASSERT_TRUE(checked->figure.has_value());
+  const Figure& figure = *checked->figure;
+  const auto marked = [&figure](FigurePoint at, bool highlighted) {
+    return std::any_of(figure.markers.begin(), figure.markers.end(), [&](const FigureMarker& m) {
+      return m.at == at && m.highlighted == highlighted;
+    });
+  };
+  EXPECT_TRUE(marked({5, 49}, true));
+  EXPECT_TRUE(marked({5, 50}, false));
+  EXPECT_TRUE(std::any_of(figure.labels.begin(), figure.labels.end(),
+                          [](const FigureLabel& label) { return label.text == u"所填：50N"; }));
+  EXPECT_GE(figure.vertical.max, 50);
   // an answer that is no number is refused as any box is
   const Outcome refused =
       Press(formulas::kGravity, {{"weight", u"x"}, {"mass", u"0.1"}, {"gravityRatio", u"3"}});

@@ -141,7 +141,7 @@ TEST(TypedUnits, OfAnotherQuantityAreRefusedNamingTheRightOnes) {
 
 TEST(NumbersAsWritten, RepeatWhatWasTypedInTheTextbooksWriting) {
   struct Row {
-    std::u16string_view typed;
+    std::u16string typed;
     std::optional<std::u16string> written;
   };
   for (const Row& row : {

@@ -268,7 +268,10 @@ bool AnswersValue(std::u16string_view line, std::u16string_view valueText) {
   const auto value = ParseNumber(valueText);
   if (!number || !value) return false;
   if (!approximate) return *number == *value;
-  return std::fabs(*number - *value) <= 5e-6 * std::fabs(*value);
+  // Six digits of the value; among subnormal doubles, a unit of the last place or two.
+  const double tolerance = 5e-6 * std::max(std::fabs(*number), std::fabs(*value)) +
+                           2 * std::numeric_limits<double>::denorm_min();
+  return std::fabs(*number - *value) <= tolerance;
 }
 
 // Whether the line ends by stating the value: its text, not the tail of a longer number, then
@@ -358,6 +361,8 @@ std::vector<std::u16string> DecimalsOf(
 // Wherever a solution has both, its decimal is its exact answer correctly rounded to 15
 // significant digits, judged by MPFR far beyond them.
 void CheckDecimalsAreTheExactRounded(const Solution& solution) {
+  // A check of a filled answer states the value at six digits, as the answer sentence does.
+  if (!solution.lines.empty() && solution.lines.front().starts_with(u"核对：")) return;
   const auto items = ExactItems(solution.exactLine);
   if (items.empty()) return;
   const std::vector<std::u16string> decimals = DecimalsOf(solution, items);

@@ -143,7 +143,8 @@ std::vector<FigureCurve> Pieces(const PowerLaw& law, const TickScale& xs, const 
 
 Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vertical,
                         const PowerLaw& law, std::optional<FigurePoint> solved,
-                        std::u16string_view held, const ExactPointTexts& exact) {
+                        std::u16string_view held, const ExactPointTexts& exact,
+                        const std::optional<TypedPoint>& typed) {
   const std::u16string relation = Concat({vertical.letter, u"-", horizontal.letter});
   if (!solved) {
     Figure figure;
@@ -155,6 +156,7 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
   }
   const FigurePoint point = *solved;
   if (!AllFinite({point.x, point.y, law.coefficient, law.shift})) return Unmeaningful(kOutOfRange);
+  if (typed && !AllFinite({typed->at.x, typed->at.y})) return Unmeaningful(kOutOfRange);
   if (!Valid(law)) return Unmeaningful(kNoSuchLaw);
   const bool unbounded = Unbounded(law);
   const bool branch = unbounded && law.root != -1 && law.shift == 0;
@@ -182,6 +184,11 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
     cap = std::min(cap, kBranchReach * scale);
   }
   auto [yLow, yHigh] = RangeWithOrigin(kOvershoot * point.y);
+  if (typed) {
+    const auto [typedLow, typedHigh] = RangeWithOrigin(kOvershoot * typed->at.y);
+    yLow = std::min(yLow, typedLow);
+    yHigh = std::max(yHigh, typedHigh);
+  }
   for (const double y : ys) {
     if (std::isfinite(y) && std::fabs(y) <= cap) {
       yLow = std::min(yLow, y);
@@ -213,6 +220,16 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
       Concat({relation, u"图像是", Shape(law, vertical.letter, horizontal.letter),
               held.empty() ? u"" : u"，", held, u"，图中标出", NamedValue(horizontal.letter, x),
               horizontal.unit, u"时", NamedValue(vertical.letter, y), vertical.unit});
+  if (typed) {
+    const std::u16string text = Concat({u"所填：", typed->text, vertical.unit});
+    figure.markers.push_back({typed->at, false});
+    figure.labels.push_back({.anchor = typed->at,
+                             .text = text,
+                             .across = Across::kLeftOf,
+                             .along = Along::kCentred,
+                             .highlighted = false});
+    figure.description += Concat({u"，及", text});
+  }
   return figure;
 }
 
