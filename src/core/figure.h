@@ -178,10 +178,10 @@ struct PowerLaw {
 // Where the curve rises without bound the view reaches to three times the point's values.
 // Without a point, the empty axes shown before the first solve. An axis is titled "G/N", or
 // only by its letter where the quantity has no unit.
-// A value the student gave for the found quantity, drawn beside the right one when checked:
-// its point and its text ("50").
+// A value the student gave for the found quantity, drawn above or below the right one when
+// checked: the value and its text ("50").
 struct TypedPoint {
-  FigurePoint at;
+  double y = 0;
   std::u16string text;
 };
 

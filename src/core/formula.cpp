@@ -653,10 +653,9 @@ Outcome Check(const FormulaDeclaration& formula,
   const ExactText exactText =
       readings.Exact() ? ExactValueText(computed) : Unexpected<NoExactText>{NoExactText::kTooLong};
   checked.exactLine = ExactLine(subject.symbol, exactText);
-  const Reading& x = readings.Of(HorizontalOf(quantities, &subject));
   checked.figure =
       CurveThrough(solved, readings, quantities, unit, computed, exactText ? *exactText : u"",
-                   TypedPoint{{x.nearest, answer.nearest}, answer.written});
+                   TypedPoint{answer.nearest, answer.written});
   checked.typedUnits = std::move(read->typedUnits);
   return checked;
 }

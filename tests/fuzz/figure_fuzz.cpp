@@ -257,7 +257,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (numbers.Byte() % 2 == 1) point = FigurePoint{numbers.Next(), numbers.Next()};
       const std::u16string_view held = Text(numbers);
       const ExactPointTexts exact{std::u16string(Text(numbers)), std::u16string(Text(numbers))};
-      CheckFigure(PowerCurveFigure({u"m", u"kg"}, {u"G", u"N"}, law, point, held, exact));
+      // and perhaps the student's value beside the solution, as a check draws it
+      std::optional<TypedPoint> typed;
+      if (numbers.Byte() % 2 == 1) {
+        typed = TypedPoint{numbers.Next(), std::u16string(Text(numbers))};
+      }
+      CheckFigure(PowerCurveFigure({u"m", u"kg"}, {u"G", u"N"}, law, point, held, exact, typed));
       break;
     }
   }

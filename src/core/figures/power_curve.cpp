@@ -156,7 +156,7 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
   }
   const FigurePoint point = *solved;
   if (!AllFinite({point.x, point.y, law.coefficient, law.shift})) return Unmeaningful(kOutOfRange);
-  if (typed && !AllFinite({typed->at.x, typed->at.y})) return Unmeaningful(kOutOfRange);
+  if (typed && !AllFinite({typed->y})) return Unmeaningful(kOutOfRange);
   if (!Valid(law)) return Unmeaningful(kNoSuchLaw);
   const bool unbounded = Unbounded(law);
   const bool branch = unbounded && law.root != -1 && law.shift == 0;
@@ -185,7 +185,7 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
   }
   auto [yLow, yHigh] = RangeWithOrigin(kOvershoot * point.y);
   if (typed) {
-    const auto [typedLow, typedHigh] = RangeWithOrigin(kOvershoot * typed->at.y);
+    const auto [typedLow, typedHigh] = RangeWithOrigin(kOvershoot * typed->y);
     yLow = std::min(yLow, typedLow);
     yHigh = std::max(yHigh, typedHigh);
   }
@@ -222,8 +222,9 @@ Figure PowerCurveFigure(const AxisQuantity& horizontal, const AxisQuantity& vert
               horizontal.unit, u"时", NamedValue(vertical.letter, y), vertical.unit});
   if (typed) {
     const std::u16string text = Concat({u"所填：", typed->text, vertical.unit});
-    figure.markers.push_back({typed->at, false});
-    figure.labels.push_back({.anchor = typed->at,
+    const FigurePoint at{point.x, typed->y};
+    figure.markers.push_back({at, false});
+    figure.labels.push_back({.anchor = at,
                              .text = text,
                              .across = Across::kLeftOf,
                              .along = Along::kCentred,
