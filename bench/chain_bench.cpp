@@ -56,14 +56,15 @@ int main() {
         &kPressure,
         {},
         everyCondition}},
-      // W=Fs for F, P=Fv, P=W/t for t, I=Q/t, I=U/R for R, Q=I²Rt, Q有=Q: the longest chain of
-      // 20000 random problems of ten givens.
+      // W=Fs for F, P=Fv, P=W/t for t, I=Q/t, I=U/R for R, Q=I²Rt, Q有=Q: one of the longest
+      // chains of 20000 random problems of ten givens. Were the engine's work Q有, the chain
+      // would be that one step.
       {"useful energy, 7 steps",
        {{&kLoadArm, &kLoad, &kDistance, &kReleasedHeat, &kWork, &kLiftHeight, &kCharge, &kVoltage,
          &kSpeed, &kResistance2},
         &kUsefulEnergy,
         {},
-        everyCondition}},
+        {Condition::kFuelHeatsBody}}},
       {"no chain: what is missing",
        {{&kDensity, &kGravityRatio, &kArea, &kVoltage, &kResistance1, &kTime, &kSpecificHeat,
          &kTemperatureChange, &kHeatValue, &kLoadArm},

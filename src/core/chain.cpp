@@ -271,6 +271,10 @@ std::u16string_view ConditionText(Condition condition) {
       return u"电热器（纯电阻电路）";
     case Condition::kFuelHeatsBody:
       return u"燃料燃烧给物体加热";
+    case Condition::kEngineDoesWork:
+      return u"热机对外做功";
+    case Condition::kMovesAlongForce:
+      return u"物体沿力的方向运动";
   }
   return {};
 }
@@ -283,6 +287,10 @@ std::span<const Identity> Identities() {
        u"电热器消耗的电能全部转化为内能"},
       {Product(kUsefulEnergy, {{kHeat}}), Condition::kFuelHeatsBody,
        u"燃料燃烧放出的热量中被物体吸收的是有效利用的能量"},
+      {Product(kUsefulEnergy, {{kWork}}), Condition::kEngineDoesWork,
+       u"热机对外做的功是有效利用的能量"},
+      {Product(kDistance, {{kPathLength}}), Condition::kMovesAlongForce,
+       u"物体沿力的方向移动的距离等于路程"},
   };
   return kIdentities;
 }

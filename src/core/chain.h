@@ -28,10 +28,15 @@ enum class Condition {
   // 燃料燃烧给物体加热: the useful energy of the burning is the heat the body absorbs, Q有=Q.
   // An engine's useful energy is its work instead.
   kFuelHeatsBody,
+  // 热机对外做功: the useful energy of the burning is the engine's work, Q有=W.
+  kEngineDoesWork,
+  // 物体沿力的方向运动: the distance of W=Fs is the path of v=s/t.
+  kMovesAlongForce,
 };
 
 inline constexpr Condition kConditions[] = {Condition::kOnLevelSurface, Condition::kPurelyResistive,
-                                            Condition::kFuelHeatsBody};
+                                            Condition::kFuelHeatsBody, Condition::kEngineDoesWork,
+                                            Condition::kMovesAlongForce};
 
 // "物体放在水平面上", as the box the student ticks says it.
 std::u16string_view ConditionText(Condition condition);

@@ -64,6 +64,8 @@ std::vector<ChainCase> ChainCases() {
   const Condition level = Condition::kOnLevelSurface;
   const Condition resistive = Condition::kPurelyResistive;
   const Condition fuel = Condition::kFuelHeatsBody;
+  const Condition engine = Condition::kEngineDoesWork;
+  const Condition along = Condition::kMovesAlongForce;
   return {
       {"功再功率",
        {&kForce, &kDistance, &kTime},
@@ -188,6 +190,28 @@ std::vector<ChainCase> ChainCases() {
        {},
        {},
        {By(kFuelHeat, kReleasedHeat), By(kHeatEngineEfficiency, kUsefulEnergy)}},
+      // t gives v=s/t, P=Fv, W=Pt from P=W/t; v gives t=s/v likewise; P gives v=P/F, t=s/v.
+      {"汽车：路程不是力的方向上的距离",
+       {&kPathLength, &kForce},
+       &kWork,
+       {},
+       {},
+       {},
+       {&kDistance, &kTime, &kSpeed, &kPower},
+       {along}},
+      {"汽车沿牵引力的方向行驶",
+       {&kPathLength, &kForce},
+       &kWork,
+       {along},
+       {},
+       {ByIdentity(along, kDistance), By(kWorkFormula, kWork)}},
+      {"热机：牵引力做的功与燃料",
+       {&kForce, &kDistance, &kFuelMass, &kHeatValue},
+       &kEngineEfficiency,
+       {engine},
+       {},
+       {By(kWorkFormula, kWork), By(kFuelHeat, kReleasedHeat), ByIdentity(engine, kUsefulEnergy),
+        By(kHeatEngineEfficiency, kEngineEfficiency)}},
       {"只缺体积", {&kMass}, &kDensity, {}, {}, {}, {&kVolume}, {}},
       {"缺两个量", {&kTime}, &kDensity, {}, {}, {}, {}, {}},
   };
