@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "exact_number.h"
+#include "formula_steps.h"
 #include "number_text.h"
 #include "solution_text.h"
 #include "typed_unit.h"
@@ -48,22 +49,6 @@ std::u16string Joined(const std::vector<std::u16string>& pieces, std::u16string_
   return text;
 }
 
-// The relation solved for one unknown:
-//   a product: unknown^root = constant · Π term.quantity^term.exponent
-//   a sum:     unknown^power = Σ term.sign · term.quantity^power
-// The terms in the order the solved formula writes them.
-struct Solved {
-  const Relation* relation = nullptr;
-  const PhysicalQuantity* unknown = nullptr;
-  std::vector<Term> terms;
-  Ratio constant;
-  int root = 1;
-
-  [[nodiscard]] bool reciprocal() const {
-    return relation->kind == RelationKind::kSum && relation->power < 0;
-  }
-};
-
 // The exponent of a quantity in the product written as subject · constant⁻¹ · Π q^-e = 1.
 int ExponentInBalance(const Relation& relation, const PhysicalQuantity* quantity) {
   if (quantity == relation.subject) return 1;
@@ -72,6 +57,8 @@ int ExponentInBalance(const Relation& relation, const PhysicalQuantity* quantity
   }
   return 0;
 }
+
+}  // namespace
 
 Solved Solve(const Relation& relation, const PhysicalQuantity& unknown) {
   Solved solved{
@@ -109,6 +96,8 @@ Solved Solve(const Relation& relation, const PhysicalQuantity& unknown) {
   if (own < 0) solved.terms.push_back({relation.subject, 1, -1});
   return solved;
 }
+
+namespace {
 
 // A quantity in a formula: its symbol, or its value with its unit.
 struct Written {
@@ -218,23 +207,11 @@ std::u16string LeftSide(const Solved& solved) {
   return solved.reciprocal() ? Concat({u"1/", symbol}) : symbol;
 }
 
+}  // namespace
+
 std::u16string SolvedText(const Solved& solved) {
   return Concat({LeftSide(solved), u"=", Expression(solved, SymbolOf, false)});
 }
-
-// A typed number read for the arithmetic: as the solution repeats it and as a double, both in
-// the unit typed or chosen, and exactly in the SI unit (from the double where the text is too
-// long to read exactly).
-struct Reading {
-  std::u16string written;
-  const Unit* unit = nullptr;
-  double nearest = 0;
-  mpq_class si;
-  bool exact = true;
-  // Whether the unit was typed after the number rather than chosen beside the box.
-  bool unitTyped = false;
-  std::u16string_view number;
-};
 
 // The unit chosen beside the box, or the one the box uses.
 const Unit& ChosenUnit(const PhysicalQuantity& quantity, const InputTexts& inputs) {
@@ -274,6 +251,8 @@ QuadraticSurd InUnit(QuadraticSurd value, const Unit& unit) {
   return value;
 }
 
+namespace {
+
 // "=0.5" or "≈0.333333": a value as the worked solution writes it, with the sign that joins it.
 std::u16string Equated(const QuadraticSurd& value, const Unit& unit) {
   const WrittenNumber number = FormatForSolution(value);
@@ -287,30 +266,6 @@ std::u16string InWrittenUnit(const Reading& reading, const PhysicalQuantity& qua
   return FormatForSolution(InUnit({reading.si, 0, 1}, quantity.unit())).text;
 }
 
-// The typed numbers by quantity, the unknown's slot empty.
-class Readings {
- public:
-  explicit Readings(std::vector<const PhysicalQuantity*> quantities)
-      : quantities_(std::move(quantities)), readings_(quantities_.size()) {}
-
-  [[nodiscard]] std::size_t IndexOf(const PhysicalQuantity* quantity) const {
-    return static_cast<std::size_t>(std::find(quantities_.begin(), quantities_.end(), quantity) -
-                                    quantities_.begin());
-  }
-  [[nodiscard]] const Reading& Of(const PhysicalQuantity* quantity) const {
-    return *readings_[IndexOf(quantity)];
-  }
-  void Set(std::size_t index, Reading reading) { readings_[index] = std::move(reading); }
-  [[nodiscard]] bool Exact() const {
-    return std::all_of(readings_.begin(), readings_.end(),
-                       [](const auto& reading) { return !reading || reading->exact; });
-  }
-
- private:
-  std::vector<const PhysicalQuantity*> quantities_;
-  std::vector<std::optional<Reading>> readings_;
-};
-
 mpq_class Raised(const mpq_class& base, int exponent) {
   mpq_class value = 1;
   for (int i = 0; i < std::abs(exponent); ++i) {
@@ -322,6 +277,8 @@ mpq_class Raised(const mpq_class& base, int exponent) {
   }
   return value;
 }
+
+}  // namespace
 
 // The unknown in SI units, exactly; the zero divisor or the negative radicand met first.
 Expected<QuadraticSurd, Failure> Evaluate(const Solved& solved, const Readings& readings) {
@@ -371,6 +328,8 @@ int SignOf(const QuadraticSurd& x) {
   return squared > rootSquared ? rational : squared < rootSquared ? root : 0;
 }
 
+namespace {
+
 // The given of the largest or smallest magnitude, for a result beyond the range of a double.
 QuantityId Extreme(const Solved& solved, const Readings& readings) {
   QuantityId extreme = solved.terms.front().quantity->id;
@@ -387,6 +346,8 @@ QuantityId Extreme(const Solved& solved, const Readings& readings) {
   }
   return extreme;
 }
+
+}  // namespace
 
 // "m=500g", as the problem states it.
 std::u16string Statement(const PhysicalQuantity& quantity, const Reading& reading) {
@@ -405,6 +366,8 @@ std::u16string Given(const PhysicalQuantity& quantity, const Reading& reading) {
   }
   return given;
 }
+
+namespace {
 
 // The quantity on the horizontal axis: the first given without a preset, else the first given.
 const PhysicalQuantity* HorizontalOf(const std::vector<const PhysicalQuantity*>& quantities,
@@ -486,6 +449,8 @@ Expected<Givens, Failure> ReadGivens(const std::vector<const PhysicalQuantity*>&
   return givens;
 }
 
+}  // namespace
+
 // The solved formula with the values put in, each in the unit the box uses, and the result,
 // converted to the chosen unit where that is another: "ρ=m/V=0.5kg/(2×10⁻⁴m³)=2.5×10³kg/m³
 // =2.5g/cm³". Where the sum is one of reciprocals the result follows on a line of its own.
@@ -507,6 +472,8 @@ std::vector<std::u16string> Working(const Solved& solved, const Readings& readin
   return {Concat({working, ReciprocalOf(found)}),
           Concat({unknown.symbol, Equated(inWritten, unknown.unit()), conversion})};
 }
+
+namespace {
 
 // The found quantity against a given one, the others held, through its value; with the value
 // the student gave for it, that point too.
@@ -616,6 +583,20 @@ mpq_class HalfLastPlace(std::u16string_view number) {
   return places >= 0 ? mpq_class(1, 2) / power : mpq_class(power, 2);
 }
 
+}  // namespace
+
+bool AgreesAtLastDigit(const QuadraticSurd& computed, const Reading& answer) {
+  const mpq_class half = HalfLastPlace(answer.number);
+  const mpq_class typed = answer.si / FactorOf(*answer.unit);
+  QuadraticSurd below = computed;
+  below.rational -= typed + half;
+  QuadraticSurd above = computed;
+  above.rational -= typed - half;
+  return SignOf(below) <= 0 && SignOf(above) >= 0;
+}
+
+namespace {
+
 // Every box filled: the subject computed from the others and set against the student's answer,
 // which agrees where it is the computed value rounded at the student's last digit.
 Outcome Check(const FormulaDeclaration& formula,
@@ -632,13 +613,7 @@ Outcome Check(const FormulaDeclaration& formula,
   const Reading& answer = readings.Of(&subject);
   const Unit& unit = *answer.unit;
   const QuadraticSurd computed = InUnit(*si, unit);
-  const mpq_class half = HalfLastPlace(answer.number);
-  const mpq_class typed = answer.si / FactorOf(unit);
-  QuadraticSurd below = computed;
-  below.rational -= typed + half;
-  QuadraticSurd above = computed;
-  above.rational -= typed - half;
-  const bool agrees = SignOf(below) <= 0 && SignOf(above) >= 0;
+  const bool agrees = AgreesAtLastDigit(computed, answer);
 
   std::vector<std::u16string> working = Working(solved, readings, *si, unit);
   std::u16string line =

@@ -120,6 +120,11 @@ constexpr PhysicalQuantity kDisplacedVolume{.id = "displacedVolume",
                                             .name = u"排开液体的体积",
                                             .units = kVolumeUnits,
                                             .cannotBeNegative = true};
+constexpr PhysicalQuantity kDisplacedWeight{.id = "displacedWeight",
+                                            .symbol = u"G排",
+                                            .name = u"排开液体所受的重力",
+                                            .units = kForceUnits,
+                                            .cannotBeNegative = true};
 constexpr PhysicalQuantity kPullingForce{.id = "pullingForce",
                                          .symbol = u"F拉",
                                          .name = u"拉力",
@@ -177,6 +182,12 @@ constexpr PhysicalQuantity kHeatValueOfGas{.id = "heatValueOfGas",
                                            .name = u"热值",
                                            .units = kHeatValueOfGasUnits,
                                            .cannotBeNegative = true};
+// Its own quantity, so that a problem that burns fuel to heat water tells the two masses apart.
+constexpr PhysicalQuantity kFuelMass{.id = "fuelMass",
+                                     .symbol = u"m",
+                                     .name = u"燃料的质量",
+                                     .units = kMassUnits,
+                                     .cannotBeNegative = true};
 constexpr PhysicalQuantity kCurrent{
     .id = "current", .symbol = u"I", .name = u"电流", .units = kCurrentUnits};
 constexpr PhysicalQuantity kVoltage{
@@ -271,6 +282,7 @@ std::span<const PhysicalQuantity* const> QuantityCatalogue() {
                                                            &kBuoyantForce,
                                                            &kLiquidDensity,
                                                            &kDisplacedVolume,
+                                                           &kDisplacedWeight,
                                                            &kPullingForce,
                                                            &kForce,
                                                            &kDistance,
@@ -286,6 +298,7 @@ std::span<const PhysicalQuantity* const> QuantityCatalogue() {
                                                            &kTemperatureChange,
                                                            &kHeatValue,
                                                            &kHeatValueOfGas,
+                                                           &kFuelMass,
                                                            &kCurrent,
                                                            &kVoltage,
                                                            &kResistance,

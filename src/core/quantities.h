@@ -63,6 +63,7 @@ extern const PhysicalQuantity kDepth;               // h, m
 extern const PhysicalQuantity kBuoyantForce;        // F浮, N
 extern const PhysicalQuantity kLiquidDensity;       // ρ液, kg/m³
 extern const PhysicalQuantity kDisplacedVolume;     // V排, m³
+extern const PhysicalQuantity kDisplacedWeight;     // G排, N: 排开液体所受的重力
 extern const PhysicalQuantity kPullingForce;        // F拉, N
 extern const PhysicalQuantity kForce;               // F, N
 extern const PhysicalQuantity kDistance;            // s, m
@@ -78,6 +79,7 @@ extern const PhysicalQuantity kSpecificHeat;        // c, J/(kg·℃)
 extern const PhysicalQuantity kTemperatureChange;   // Δt, ℃
 extern const PhysicalQuantity kHeatValue;           // q, J/kg
 extern const PhysicalQuantity kHeatValueOfGas;      // q, J/m³
+extern const PhysicalQuantity kFuelMass;            // m, kg: 燃料的质量
 extern const PhysicalQuantity kCurrent;             // I, A
 extern const PhysicalQuantity kVoltage;             // U, V
 extern const PhysicalQuantity kResistance;          // R, Ω

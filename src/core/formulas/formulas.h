@@ -24,7 +24,7 @@ extern const FormulaDeclaration kMechanicalEfficiency;  // 机械效率 η=W有/
 
 // 热学 (heat.cpp)
 extern const FormulaDeclaration kHeatFormula;           // 热量 Q=cmΔt
-extern const FormulaDeclaration kFuelHeat;              // 燃料燃烧放热 Q=mq
+extern const FormulaDeclaration kFuelHeat;              // 燃料燃烧放热 Q放=mq
 extern const FormulaDeclaration kHeatEngineEfficiency;  // 热机效率 η=Q有/Q放×100%
 
 // 电学 (electricity.cpp)

@@ -1,4 +1,5 @@
-// The formulas of heat: heat absorbed or given off, fuels, heat engines.
+// The formulas of heat: heat absorbed or given off, fuels, heat engines. A fuel's heat is Q放
+// and its mass the fuel's own, apart from the Q and m of the body it heats.
 #include "core/formulas/formulas.h"
 
 namespace qingyan::formulas {
@@ -16,7 +17,7 @@ constinit const FormulaDeclaration kHeatFormula{
 constinit const FormulaDeclaration kFuelHeat{
     .id = "fuelHeat",
     .name = u"燃料燃烧放热",
-    .relation = Product(kHeat, {{kMass}, {kHeatValue}}),
+    .relation = Product(kReleasedHeat, {{kFuelMass}, {kHeatValue}}),
     .chapter = Chapter::kHeat,
     .initials = "rlrsfr",
 };
