@@ -11,7 +11,6 @@
 #include "fixture_kinds.h"
 #include "test_desktop.h"
 #include "ui/calculator_window.h"
-#include "ui/settings.h"
 
 using namespace qingyan::testing;
 using qingyan::CalculatorKind;
@@ -48,22 +47,6 @@ QStringList Items(const QComboBox* picker) {
   QStringList items;
   for (int i = 0; i < picker->count(); ++i) items << picker->itemText(i);
   return items;
-}
-
-// Picks an entry as the student does, from the keyboard.
-void Choose(QWidget* window, const char* picker, int index) {
-  auto* combo = Child<QComboBox>(window, picker);
-  combo->setFocus();
-  QTest::keyClick(combo, Qt::Key_Home);
-  for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
-  if (combo->currentIndex() != index) qFatal("%s did not go to %d", picker, index);
-}
-
-// Starts from the units and values the boxes use, whatever an earlier test chose.
-void ForgetChoices() {
-  QSettings settings = qingyan::ui::ProgramSettings();
-  settings.remove(QStringLiteral("units"));
-  settings.remove(QStringLiteral("values"));
 }
 
 // A control of the class named, on the form: edit, area (multi-line), button or label.

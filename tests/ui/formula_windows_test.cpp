@@ -55,6 +55,126 @@ class FormulaWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Problems as a textbook states them, units and all, through the real windows: the units
+  // chosen beside the boxes, g's value picked, every line of the worked solution as written.
+  void examplesReadAsTheTextbookWritesThem_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("typed");   // "box=text"
+    QTest::addColumn<QStringList>("chosen");  // "picker=entry"
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("solution");
+    // 500 g ÷ 200 cm³ = 0.5 kg ÷ 0.0002 m³ = 2500 kg/m³ = 2.5 g/cm³
+    QTest::newRow("density in g/cm³")
+        << "densityFormula" << QStringList{"massEdit=500", "volumeEdit=200"}
+        << QStringList{"massUnitPicker=g", "volumeUnitPicker=cm³", "densityUnitPicker=g/cm³"}
+        << "densityEdit"
+        << "2.5"
+        << "已知：m=500g=0.5kg，V=200cm³=2×10⁻⁴m³\n求：ρ\n解：由ρ=m/V得\n"
+           "ρ=m/V=0.5kg/(2×10⁻⁴m³)=2500kg/m³=2.5g/cm³\n答：密度为2.5g/cm³。";
+    // 1200 m ÷ 120 s = 10 m/s = 36 km/h
+    QTest::newRow("speed in m/s")
+        << "speedFormula" << QStringList{"pathLengthEdit=1.2", "timeEdit=2"}
+        << QStringList{"pathLengthUnitPicker=km", "timeUnitPicker=min"} << "speedEdit"
+        << "10"
+        << "已知：s=1.2km=1200m，t=2min=120s\n求：v\n解：由v=s/t得\nv=s/t=1200m/120s=10m/s\n"
+           "答：速度为10m/s。";
+    QTest::newRow("speed in km/h")
+        << "speedFormula" << QStringList{"pathLengthEdit=1.2", "timeEdit=2"}
+        << QStringList{"pathLengthUnitPicker=km", "timeUnitPicker=min", "speedUnitPicker=km/h"}
+        << "speedEdit"
+        << "36"
+        << "已知：s=1.2km=1200m，t=2min=120s\n求：v\n解：由v=s/t得\n"
+           "v=s/t=1200m/120s=10m/s=36km/h\n答：速度为36km/h。";
+    // 1000 × 10 × 0.2 = 2000 Pa; at g = 9.8, 1960 Pa
+    QTest::newRow("liquid pressure, g取10")
+        << "liquidPressure" << QStringList{"liquidDensityEdit=1.0×10³", "depthEdit=20"}
+        << QStringList{"depthUnitPicker=cm", "gravityRatioValuePicker=g取10N/kg"} << "pressureEdit"
+        << "2000"
+        << "已知：ρ液=1.0×10³kg/m³，g取10N/kg，h=20cm=0.2m\n求：p\n解：由p=ρ液gh得\n"
+           "p=ρ液gh=1.0×10³kg/m³×10N/kg×0.2m=2000Pa\n答：压强为2000Pa。";
+    QTest::newRow("liquid pressure, g取9.8")
+        << "liquidPressure" << QStringList{"liquidDensityEdit=1.0×10³", "depthEdit=20"}
+        << QStringList{"depthUnitPicker=cm", "gravityRatioValuePicker=g取9.8N/kg"} << "pressureEdit"
+        << "1960"
+        << "已知：ρ液=1.0×10³kg/m³，g取9.8N/kg，h=20cm=0.2m\n求：p\n解：由p=ρ液gh得\n"
+           "p=ρ液gh=1.0×10³kg/m³×9.8N/kg×0.2m=1960Pa\n答：压强为1960Pa。";
+    // 800 W × 1800 s = 1 440 000 J = 0.4 kW·h
+    QTest::newRow("electric work in kW·h")
+        << "electricWorkByPower" << QStringList{"electricPowerEdit=800", "timeEdit=0.5"}
+        << QStringList{"timeUnitPicker=h", "electricWorkUnitPicker=kW·h"} << "electricWorkEdit"
+        << "0.4"
+        << "已知：P=800W，t=0.5h=1800s\n求：W\n解：由W=Pt得\n"
+           "W=Pt=800W×1800s=1.44×10⁶J=0.4kW·h\n答：电功为0.4kW·h。";
+    QTest::newRow("electric work in J")
+        << "electricWorkByPower" << QStringList{"electricPowerEdit=800", "timeEdit=0.5"}
+        << QStringList{"timeUnitPicker=h"} << "electricWorkEdit"
+        << "1440000"
+        << "已知：P=800W，t=0.5h=1800s\n求：W\n解：由W=Pt得\nW=Pt=800W×1800s=1.44×10⁶J\n"
+           "答：电功为1.44×10⁶J。";
+    // 1 kW for 2 h: 1000 W × 7200 s = 7 200 000 J = 2 kW·h
+    QTest::newRow("1 kW for 2 h in kW·h")
+        << "electricWorkByPower" << QStringList{"electricPowerEdit=1", "timeEdit=2"}
+        << QStringList{"electricPowerUnitPicker=kW", "timeUnitPicker=h",
+                       "electricWorkUnitPicker=kW·h"}
+        << "electricWorkEdit"
+        << "2"
+        << "已知：P=1kW=1000W，t=2h=7200s\n求：W\n解：由W=Pt得\n"
+           "W=Pt=1000W×7200s=7.2×10⁶J=2kW·h\n答：电功为2kW·h。";
+    QTest::newRow("1 kW for 2 h in J")
+        << "electricWorkByPower" << QStringList{"electricPowerEdit=1", "timeEdit=2"}
+        << QStringList{"electricPowerUnitPicker=kW", "timeUnitPicker=h"} << "electricWorkEdit"
+        << "7200000"
+        << "已知：P=1kW=1000W，t=2h=7200s\n求：W\n解：由W=Pt得\nW=Pt=1000W×7200s=7.2×10⁶J\n"
+           "答：电功为7.2×10⁶J。";
+    // 1/3 kg in 1 m³
+    QTest::newRow("a third of a kilogram")
+        << "densityFormula" << QStringList{"massEdit=1/3", "volumeEdit=1"} << QStringList{}
+        << "densityEdit"
+        << "0.333333333333333"
+        << "已知：m=1/3kg，V=1m³\n求：ρ\n解：由ρ=m/V得\nρ=m/V=(1/3kg)/1m³≈0.333333kg/m³\n"
+           "答：密度约为0.333333kg/m³。";
+    QTest::newRow("Ohm's law")
+        << "ohmsLaw" << QStringList{"voltageEdit=6", "resistanceEdit=10"} << QStringList{}
+        << "currentEdit"
+        << "0.6"
+        << "已知：U=6V，R=10Ω\n求：I\n解：由I=U/R得\nI=U/R=6V/10Ω=0.6A\n答：电流为0.6A。";
+    // 4200 × 2 × 50 = 420 000 J
+    QTest::newRow("heat") << "heatFormula"
+                          << QStringList{"specificHeatEdit=4.2×10³", "massEdit=2",
+                                         "temperatureChangeEdit=50"}
+                          << QStringList{} << "heatEdit"
+                          << "420000"
+                          << "已知：c=4.2×10³J/(kg·℃)，m=2kg，Δt=50℃\n求：Q\n解：由Q=cmΔt得\n"
+                             "Q=cmΔt=4.2×10³J/(kg·℃)×2kg×50℃=4.2×10⁵J\n答：热量为4.2×10⁵J。";
+  }
+  void examplesReadAsTheTextbookWritesThem() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, found);
+    QFETCH(QString, value);
+    QFETCH(QString, solution);
+    TestDesktop test;
+    ForgetChoices();
+    QWidget* window = test.windows.Show(kind);
+    QVERIFY(window != nullptr);
+    for (const QString& choice : chosen) {
+      const QString picker = choice.section(u'=', 0, 0);
+      auto* combo = Child<QComboBox>(window, qPrintable(picker));
+      const int index = combo->findText(choice.section(u'=', 1));
+      QVERIFY2(index >= 0, qPrintable(choice));
+      Choose(window, qPrintable(picker), index);
+    }
+    for (const QString& entry : typed) {
+      Type(window, qPrintable(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+    }
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 0u);
+    QCOMPARE(TextOf(window, qPrintable(found)), value);
+    QCOMPARE(Output(window, "solutionText"), solution);
+  }
+
   // A formula of each chapter, typed into its boxes: the blank box gets the value, the worked
   // solution ends with the answer.
   void solvesThroughTheWindow_data() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "shell/program_windows.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
+#include "ui/settings.h"
 #include "ui/window_registry.h"
 
 namespace qingyan::testing {
@@ -128,6 +130,22 @@ inline void Type(QWidget* window, const char* box, const QString& text) {
       QApplication::sendEvent(edit, &commit);
     }
   }
+}
+
+// Picks an entry as the student does, from the keyboard.
+inline void Choose(QWidget* window, const char* picker, int index) {
+  auto* combo = Child<QComboBox>(window, picker);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+  if (combo->currentIndex() != index) qFatal("%s did not go to %d", picker, index);
+}
+
+// Starts from the units and values the boxes use, whatever an earlier test chose.
+inline void ForgetChoices() {
+  QSettings settings = qingyan::ui::ProgramSettings();
+  settings.remove(QStringLiteral("units"));
+  settings.remove(QStringLiteral("values"));
 }
 
 // The designed form of a calculator window; the window itself for other windows.
