@@ -230,6 +230,18 @@ struct FigureLine {
 Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
                           const ExactPointTexts& exact = {});
 
+// A point a figure marks with a dot and its text, "(1,3)"; highlighted where it was found.
+struct FigureMarkedPoint {
+  FigurePoint at;
+  std::u16string text;
+  bool highlighted = false;
+};
+
+// The graph of a linear function: the line (its mark "y=2x+1" at its end) over a range that
+// shows the origin and every marked point. Without a line, the empty axes.
+Figure LinearFunctionFigure(const std::optional<FigureLine>& line,
+                            std::span<const FigureMarkedPoint> points);
+
 // A circle of the radius, centred at O, its radius drawn to the right and labelled; with a
 // central angle (degrees, in (0, 360]) the sector's two radii and its arc highlighted and
 // labelled, and the angle written at the centre. The texts are the exact lengths the caller
