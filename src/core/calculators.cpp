@@ -12,6 +12,7 @@
 #include "procedures/pressure.h"
 #include "procedures/pythagorean.h"
 #include "procedures/quadratic.h"
+#include "procedures/right_triangle.h"
 #include "procedures/variance.h"
 #include "procedures/work_power.h"
 #include "solver.h"
@@ -150,6 +151,18 @@ std::vector<CalculatorKind> AllCalculators() {
                     {"slopeK", u"x的系数", u"k"},
                     {"interceptB", u"常数项", u"b"}},
                    u"一次函数",
+                   Subject::kMath});
+  kinds.push_back({"rightTriangle",
+                   kCompute,
+                   u"∠C=90°　sinA=a/c　cosA=b/c　tanA=a/b　a²+b²=c²　∠A+∠B=90°　"
+                   u"a、b：直角边　c：斜边　填两个（至少一条边）",
+                   Create<ProcedureCalculator<SolveRightTriangle, EmptyRightTriangleFigure>>,
+                   {{"sideA", u"∠A的对边", u"a"},
+                    {"sideB", u"∠B的对边", u"b"},
+                    {"sideC", u"斜边", u"c"},
+                    {"angleA", u"锐角A", u"∠A", u"°"},
+                    {"angleB", u"锐角B", u"∠B", u"°"}},
+                   u"解直角三角形",
                    Subject::kMath});
   // The formula book, chapter by chapter.
   kinds.push_back(DeclaredKind<formulas::kSpeedFormula>());

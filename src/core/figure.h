@@ -196,6 +196,25 @@ Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLengt
 // A triangle of the same shape without lengths, for before the first solve.
 Figure EmptyTriangleFigure();
 
+// A side or angle of a solved right triangle as the figure writes it ("a=3", "∠A≈22.6°"), and
+// whether it was found rather than given.
+struct TrianglePartText {
+  std::u16string text;
+  bool found = false;
+};
+
+struct RightTriangleTexts {
+  TrianglePartText a;  // BC, opposite A
+  TrianglePartText b;  // AC, opposite B
+  TrianglePartText c;  // AB, the hypotenuse
+  TrianglePartText angleA;
+  TrianglePartText angleB;
+};
+
+// The right triangle ABC to scale with legs a = BC and b = AC, the right angle at C: every side
+// and both acute angles labelled, what was found highlighted.
+Figure SolvedRightTriangleFigure(double a, double b, const RightTriangleTexts& texts);
+
 // y = ax² + bx + c over a range that shows the vertex and the roots with margin: the roots,
 // the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0. The
 // case follows D = b² - 4ac as the worked solution computes it; the roots are computed without

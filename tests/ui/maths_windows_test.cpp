@@ -1,4 +1,5 @@
-// The maths windows built from their boxes (二元一次方程组, 圆, 一次函数), through their real
+// The maths windows built from their boxes (二元一次方程组, 圆, 一次函数, 解直角三角形),
+// through their real
 // widgets: the layout and names a screen reader reads, a solve with its worked solution, exact line
 // and figure, and a refusal that changes nothing.
 #include <QAccessible>
@@ -391,6 +392,109 @@ class MathsWindowsTest : public QObject {
     const QString exact = ExactLine(window);
     const QString drawn = FigureDescription(window);
     TypeAll(window, Typed{{"slopeKEdit", ""}, {"interceptBEdit", ""}});
+    TypeAll(window, typed);
+    Click(window, "computeButton");
+    QCOMPARE(test.messages.asked.size(), 1U);
+    QCOMPARE(test.messages.asked[0].prompt, prompt);
+    QCOMPARE(Output(window, "solutionText"), solved);
+    QCOMPARE(ExactLine(window), exact);
+    QCOMPARE(FigureDescription(window), drawn);
+    for (const auto& [box, text] : typed) QCOMPARE(BoxText(window, box), text);
+    QCOMPARE(window->focusWidget(), Child(window, qPrintable(culprit)));
+  }
+  void triangleWindowIsLaidOutFromItsBoxes() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("rightTriangle"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("解直角三角形——青砚星盒"));
+    QCOMPARE(TabOrder(window).mid(0, 6),
+             (QStringList{"sideAEdit", "sideBEdit", "sideCEdit", "angleAEdit", "angleBEdit",
+                          "computeButton"}));
+    QCOMPARE(AccessibleNames(window, {"sideAEdit", "sideCEdit", "angleBEdit"}),
+             (QStringList{"∠A的对边", "斜边", "锐角B（°）"}));
+    QCOMPARE(ControlsCut(window), QStringList());
+    auto* button =
+        Child<QPushButton>(test.windows.Show(QStringLiteral("menu")), "rightTriangleButton");
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("mathPage"));
+  }
+
+  void triangleSolves_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("exactLine");
+    QTest::addColumn<QString>("figure");
+    // sinA=3/6=1/2; b=√27=3√3=5.1961524227066318…
+    QTest::newRow("a=3, c=6")
+        << Typed{{"sideAEdit", "3"}, {"sideCEdit", "6"}}
+        << "在Rt△ABC中，∠C=90°，a=3，c=6\n∵sinA=a/c=3/6=1/2\n∴∠A=30°\n∴∠B=90°-∠A=60°\n"
+           "∴b=√(c²-a²)=√(6²-3²)=3√3≈5.19615242270663"
+        << "精确值：b=3√3"
+        << "直角三角形ABC，∠C=90°，a=3，b=3√3，c=6，∠A=30°，∠B=60°，求出b=3√3、∠A=30°、∠B=60°";
+    // a=b=2×√2/2=√2=1.4142135623730950…
+    QTest::newRow("∠A=45°, c=2")
+        << Typed{{"sideCEdit", "2"}, {"angleAEdit", "45"}}
+        << "在Rt△ABC中，∠C=90°，c=2，∠A=45°\n∴∠B=90°-∠A=45°\n∵sinA=a/c\n"
+           "∴a=c·sinA=2×sin45°=2×(√2/2)=√2≈1.4142135623731\n∵cosA=b/c\n"
+           "∴b=c·cosA=2×cos45°=2×(√2/2)=√2≈1.4142135623731"
+        << "精确值：a=√2，b=√2"
+        << "直角三角形ABC，∠C=90°，a=√2，b=√2，c=2，∠A=45°，∠B=45°，求出a=√2、b=√2、∠B=45°";
+    // atan(5/12)=22.6198649…°
+    QTest::newRow("a=5, b=12")
+        << Typed{{"sideAEdit", "5"}, {"sideBEdit", "12"}}
+        << "在Rt△ABC中，∠C=90°，a=5，b=12\n∵tanA=a/b=5/12\n∴∠A≈22.6°\n∴∠B=90°-∠A≈67.4°\n"
+           "∴c=√(a²+b²)=√(5²+12²)=13"
+        << "精确值：c=13"
+        << "直角三角形ABC，∠C=90°，a=5，b=12，c=13，∠A≈22.6°，∠B≈67.4°，求出c=13、∠A≈22.6°、"
+           "∠B≈67.4°";
+  }
+
+  void triangleSolves() {
+    QFETCH(Typed, typed);
+    QFETCH(QString, solution);
+    QFETCH(QString, exactLine);
+    QFETCH(QString, figure);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("rightTriangle"));
+    TypeAll(window, typed);
+    Click(window, "computeButton");
+    QVERIFY(test.messages.asked.empty());
+    QCOMPARE(Output(window, "solutionText"), solution);
+    QCOMPARE(ExactLine(window), exactLine);
+    QCOMPARE(FigureDescription(window), figure);
+    for (const auto& [box, text] : typed) QCOMPARE(BoxText(window, box), text);
+  }
+
+  void triangleRefuses_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("culprit");
+    QTest::newRow("∠A=90°") << Typed{{"sideCEdit", "2"}, {"angleAEdit", "90"}}
+                            << "直角三角形的锐角必须大于0°且小于90°！"
+                            << "angleAEdit";
+    QTest::newRow("a=c") << Typed{{"sideAEdit", "6"}, {"sideCEdit", "6"}}
+                         << "直角边a必须小于斜边c！"
+                         << "sideAEdit";
+    QTest::newRow("two angles") << Typed{{"angleAEdit", "30"}, {"angleBEdit", "60"}}
+                                << "只知道两个锐角不能确定直角三角形的大小，请至少填写一条边！"
+                                << "sideAEdit";
+    QTest::newRow("3, 4, 6") << Typed{{"sideAEdit", "3"}, {"sideBEdit", "4"}, {"sideCEdit", "6"}}
+                             << "a²+b²≠c²，这三条边不能组成直角三角形！"
+                             << "sideCEdit";
+  }
+
+  // A refusal after a solve: the error box, the focus on the box at fault, nothing changed.
+  void triangleRefuses() {
+    QFETCH(Typed, typed);
+    QFETCH(QString, prompt);
+    QFETCH(QString, culprit);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(QStringLiteral("rightTriangle"));
+    TypeAll(window, Typed{{"sideAEdit", "3"}, {"sideCEdit", "6"}});
+    Click(window, "computeButton");
+    const QString solved = Output(window, "solutionText");
+    const QString exact = ExactLine(window);
+    const QString drawn = FigureDescription(window);
+    TypeAll(window, Typed{{"sideAEdit", ""}, {"sideCEdit", ""}});
     TypeAll(window, typed);
     Click(window, "computeButton");
     QCOMPARE(test.messages.asked.size(), 1U);
