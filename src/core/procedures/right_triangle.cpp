@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/big_float.h"
 #include "core/exact_number.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
@@ -87,38 +88,11 @@ const SpecialAngle* SpecialAt(const mpq_class& degrees) {
   return nullptr;
 }
 
-// One MPFR number, freed with its scope.
-class BigFloat {
- public:
-  explicit BigFloat(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~BigFloat() { mpfr_clear(value_); }
-  BigFloat(const BigFloat&) = delete;
-  BigFloat& operator=(const BigFloat&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
-
 // Bounds of a value, each step rounded outward so that the value lies between them.
 using Bounding = std::function<void(mpfr_ptr lower, mpfr_ptr upper, mpfr_prec_t precision)>;
 
 constexpr mpfr_prec_t kFirstPrecision = 64;
 constexpr mpfr_prec_t kMostPrecision = mpfr_prec_t{1} << 16;
-
-// The 15 significant digits MPFR gives for x, as the exact decimal they write.
-mpq_class FifteenDigits(mpfr_ptr x) {
-  mpfr_exp_t exponent = 0;
-  char* digits = mpfr_get_str(nullptr, &exponent, 10, 15, x, MPFR_RNDN);
-  const mpz_class significand(digits, 10);
-  mpfr_free_str(digits);
-  const long scale = static_cast<long>(exponent) - 15;
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
-  mpq_class value = scale < 0 ? mpq_class(significand, power) : mpq_class(significand * power);
-  value.canonicalize();
-  return value;
-}
 
 // A value with sin, cos or tan of an angle other than 30°, 45°, 60° in it is irrational, never
 // half-way between two decimals: more bits until both bounds round alike.
@@ -258,8 +232,9 @@ void OtherAngle(Triangle& t, std::size_t known, const AngleValue& other) {
 // An angle from two sides: sinA=a/c (or sinB=b/c) with the hypotenuse, tanA=a/b without it.
 void SolveFromSides(Triangle& t, std::size_t first, std::size_t second) {
   const bool hypotenuse = second == 2;
-  const std::size_t opposite = first;  // a for ∠A, or b for ∠B with c
-  const std::size_t at = hypotenuse ? first : 0;
+  // The first side lies opposite the angle: a for ∠A, or b for ∠B with c.
+  const std::size_t opposite = first;
+  const std::size_t at = first;
   const Trig trig = hypotenuse ? Trig::kSin : Trig::kTan;
   const mpq_class& o = *t.sides[opposite];
   const mpq_class& other = *t.sides[second];
