@@ -36,6 +36,9 @@ FakeFields Coefficients(std::u16string_view k, std::u16string_view b) {
   return {{"slopeK", std::u16string(k)}, {"interceptB", std::u16string(b)}};
 }
 
+constexpr std::u16string_view kParallelToX =
+    u"k为0，y=5不是一次函数，它的图象是平行于x轴的直线，与x轴没有交点，与y轴交于(0,5)";
+
 class LinearFunctions : public ::testing::TestWithParam<Function> {};
 
 TEST_P(LinearFunctions, WriteTheFunctionItsCrossingsAndKeepTheBoxes) {
@@ -83,9 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Function{Points(u"1", u"5", u"4", u"5"),
                  JoinLines({u"设一次函数的解析式为y=kx+b", u"把(1,5)，(4,5)代入y=kx+b，得",
                             u"k+b=5", u"4k+b=5", u"解得", u"k=0", u"b=5", u"所以函数的解析式为y=5",
-                            u"k为0，y=5不是一次函数，它的图象是平行于x轴的直线，与x轴没有交点，"
-                            u"与y轴交于(0,5)",
-                            u"y的值不随x的变化而变化"}),
+                            kParallelToX, u"y的值不随x的变化而变化"}),
                  u"精确值：k=0，b=5，与x轴没有交点，与y轴交于(0,5)"},
         // both points on the x axis: y=0 is the axis itself
         Function{

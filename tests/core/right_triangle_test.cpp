@@ -165,11 +165,12 @@ struct Angle {
 class TypedAngles : public ::testing::TestWithParam<Angle> {};
 
 TEST_P(TypedAngles, ReadAsDecimalsOrDegreesMinutesSeconds) {
-  const auto read = ReadAngle(GetParam().typed);
-  ASSERT_EQ(read.has_value(), GetParam().degrees.has_value());
+  const Angle& angle = GetParam();
+  const auto read = ReadAngle(angle.typed);
+  ASSERT_EQ(read.has_value(), angle.degrees.has_value());
   if (!read) return;
-  EXPECT_EQ(read->degrees, *GetParam().degrees);
-  EXPECT_EQ(read->minutes, GetParam().minutes);
+  EXPECT_EQ(read->degrees, *angle.degrees);
+  EXPECT_EQ(read->minutes, angle.minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -116,7 +116,7 @@ Described Describe(const mpq_class& k, const mpq_class& b, Style style) {
                               onY}));
       described.exact = Concat({u"与x轴没有交点，与y轴交于", onY});
     }
-    lines.push_back(u"y的值不随x的变化而变化");
+    lines.emplace_back(u"y的值不随x的变化而变化");
     described.crossings.push_back({{0, ToDouble(b)}, onY, true});
     return described;
   }
@@ -127,7 +127,7 @@ Described Describe(const mpq_class& k, const mpq_class& b, Style style) {
       Concat({u"当y=0时，", RightSide(k, b, style), u"=0，解得", AnswerLine(u"x", root, style)}));
   lines.push_back(Concat({u"当x=0时，y=", Written(b, style)}));
   if (sgn(b) == 0) {
-    lines.push_back(u"所以直线经过原点(0,0)");
+    lines.emplace_back(u"所以直线经过原点(0,0)");
     described.exact = u"经过原点(0,0)";
     described.crossings.push_back({{0, 0}, u"(0,0)", true});
   } else {
@@ -137,7 +137,8 @@ Described Describe(const mpq_class& k, const mpq_class& b, Style style) {
     described.crossings.push_back({{ToDouble(root), 0}, onX, true});
     described.crossings.push_back({{0, ToDouble(b)}, onY, true});
   }
-  lines.push_back(sgn(k) > 0 ? u"因为k>0，所以y随x的增大而增大" : u"因为k<0，所以y随x的增大而减小");
+  lines.emplace_back(sgn(k) > 0 ? u"因为k>0，所以y随x的增大而增大"
+                                : u"因为k<0，所以y随x的增大而减小");
   return described;
 }
 

@@ -526,11 +526,11 @@ Outcome SolveRightTriangle(const InputTexts& inputs) {
     exactLine += Concat({exactLine.empty() ? u"精确值：" : u"，", kSideNames[i], u"=", side.exact});
   }
   solution.exactLine = exactLine;
-  if (t.roundedAngles) solution.notes.push_back(u"求出的角精确到0.1°（四舍五入）");
+  if (t.roundedAngles) solution.notes.emplace_back(u"求出的角精确到0.1°（四舍五入）");
   const bool anyDecimalSide = std::any_of(
       t.side.begin(), t.side.end(), [](const SideValue& s) { return s.found && s.exact.empty(); });
-  if (anyDecimalSide) solution.notes.push_back(u"边长是准确值四舍五入到15位有效数字");
-  if (count > 2) solution.notes.push_back(u"多填的已知量与其余两个相符");
+  if (anyDecimalSide) solution.notes.emplace_back(u"边长是准确值四舍五入到15位有效数字");
+  if (count > 2) solution.notes.emplace_back(u"多填的已知量与其余两个相符");
 
   RightTriangleTexts texts;
   const std::array<TrianglePartText*, 3> sideTexts = {&texts.a, &texts.b, &texts.c};
