@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Angle{u"30°15", std::nullopt}, Angle{u"30°15′60″", std::nullopt},
                       Angle{u"abc", std::nullopt}, Angle{u"°15′", std::nullopt}));
 
+// Close to 90° the first bounds reach 90° itself, where tan has no value: more bits decide.
+// tan(90°-ε) = 1/ε - ε/3 - … with ε = 10⁻²⁰·π/180 rad, and 180/π = 57.295779513082320876…
+TEST(RightTriangle, AnAngleCloseToNinetyDegreesStillRoundsCorrectly) {
+  const Outcome outcome =
+      SolveRightTriangle(FakeFields{{"sideB", u"1"}, {"angleA", u"89.99999999999999999999"}});
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->lines.back(), u"∴a=b·tanA=1×tan89.99999999999999999999°≈5.72957795130823E+21");
+}
+
 TEST(RightTriangle, AnglesAreWrittenAsTheyWereTyped) {
   EXPECT_EQ(AngleText(mpq_class(45, 2), false), u"22.5°");
   EXPECT_EQ(AngleText(mpq_class(239, 4), true), u"59°45′");

@@ -101,8 +101,10 @@ std::u16string RoundedFifteen(const Bounding& bounds) {
     BigFloat lower(precision);
     BigFloat upper(precision);
     bounds(lower.get(), upper.get(), precision);
+    // Near 90° too few bits may round the angle up to 90°, where tan is infinite and cos 0.
+    const bool finite = mpfr_number_p(upper.get()) != 0;
     const mpq_class low = FifteenDigits(lower.get());
-    if (low == FifteenDigits(upper.get()) || precision >= kMostPrecision) {
+    if ((finite && low == FifteenDigits(upper.get())) || precision >= kMostPrecision) {
       return FormatRounded(low);
     }
   }
