@@ -46,7 +46,7 @@ shot() { sleep 0.4; import -frame -window "$1" "$output/$2$suffix.png"; echo "$o
 menu=$(window '选择计算模式')
 shot "$menu" menu
 
-click "$menu" 261 17              # the 物理 page
+click "$menu" 174 17              # the 物理 page
 shot "$menu" menu-physics
 click "$menu" 188 60              # 密度 质量 体积
 density=$(window '密度 质量 体积')
@@ -77,11 +77,6 @@ if ((scale == 1)); then
   click "$pressure" 180 96          # 运算
   shot "$pressure" pressure
 
-  # 重力, built from its declaration: the mass typed, g as preset (the first box has the focus).
-  gravity=$(from_menu 188 108 '重力')
-  xdotool key Tab; xdotool type --delay 20 5; xdotool key Return
-  shot "$gravity" gravity
-
   work=$(from_menu 64 108 '功的计算')
   type_into "$work" 52 60 10        # 作用力
   type_into "$work" 156 60 5        # 距离
@@ -89,8 +84,49 @@ if ((scale == 1)); then
   shot "$work" work-power
 fi
 
+# The 公式 page, and formulas of each chapter opened by its search (pinyin initials, Enter),
+# their boxes reached with Tab (each box, then the choice of unit beside it, if any), Enter in
+# the last box computing.
+formula() {
+  xdotool windowactivate --sync "$menu"; sleep 0.3
+  click "$menu" 290 17             # the 公式 page
+  click "$menu" 200 60             # its search line
+  xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Return
+  window "$2"
+}
+if ((scale == 1)); then
+  xdotool windowactivate --sync "$menu"; sleep 0.3
+  click "$menu" 290 17
+  shot "$menu" menu-formulas
+
+  # 重力: the mass in g, g at its preset
+  gravity=$(formula zl '^重力')
+  xdotool key Tab; xdotool type --delay 20 500g; xdotool key Return
+  shot "$gravity" gravity
+
+  # 液体压强: ρ液 as a power of ten, g取10, the depth in cm
+  liquid=$(formula ytyq '液体压强')
+  xdotool key Tab Tab; xdotool type --delay 20 '1.0x10^3'
+  xdotool key Tab Tab ctrl+a; xdotool type --delay 20 10
+  xdotool key Tab Tab; xdotool type --delay 20 20cm; xdotool key Return
+  shot "$liquid" formula-liquid-pressure
+
+  # 热量: c水, m and Δt
+  heat=$(formula rl '热量')
+  xdotool key Tab Tab; xdotool type --delay 20 '4.2x10^3'
+  xdotool key Tab; xdotool type --delay 20 2
+  xdotool key Tab Tab; xdotool type --delay 20 50; xdotool key Return
+  shot "$heat" formula-heat
+
+  # 欧姆定律: U and R
+  ohm=$(formula omdl '欧姆定律')
+  xdotool key Tab Tab; xdotool type --delay 20 6
+  xdotool key Tab Tab; xdotool type --delay 20 10; xdotool key Return
+  shot "$ohm" formula-ohm
+fi
+
 xdotool windowactivate --sync "$menu"
-click "$menu" 87 17               # the 数学 page
+click "$menu" 58 17               # the 数学 page
 if ((scale == 1)); then
   pythagorean=$(from_menu 64 68 '勾股定理')
   type_into "$pythagorean" 48 44 3  # 直角边ac
@@ -159,7 +195,7 @@ dark=$!
 sleep 1
 dark_menu=$(xdotool search --all --sync --onlyvisible --pid "$dark" --name '选择计算模式' | head -n 1)
 xdotool windowactivate --sync "$dark_menu"; sleep 0.3
-click "$dark_menu" 87 17               # the 数学 page
+click "$dark_menu" 58 17               # the 数学 page
 click "$dark_menu" 292 68
 dark_quadratic=$(xdotool search --all --sync --onlyvisible --pid "$dark" --name '一元二次方程' | head -n 1)
 type_x_squared_minus_3x_plus_1 "$dark_quadratic"

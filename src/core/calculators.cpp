@@ -6,11 +6,13 @@
 #include "procedures/circle.h"
 #include "procedures/data_analysis.h"
 #include "procedures/density.h"
+#include "procedures/linear_function.h"
 #include "procedures/linear_system.h"
 #include "procedures/motion.h"
 #include "procedures/pressure.h"
 #include "procedures/pythagorean.h"
 #include "procedures/quadratic.h"
+#include "procedures/right_triangle.h"
 #include "procedures/variance.h"
 #include "procedures/work_power.h"
 #include "solver.h"
@@ -137,6 +139,30 @@ std::vector<CalculatorKind> AllCalculators() {
                     {"centralAngle", u"圆心角", u"n", u"°"},
                     {"piAsDecimal", u"π取3.14", {}, {}, {}, BoxShape::kCheck}},
                    u"圆",
+                   Subject::kMath});
+  kinds.push_back({"linearFunction",
+                   kCompute,
+                   u"y=kx+b（k≠0）　填两个点的坐标求k和b，或填k和b画出直线　k：x的系数　b：常数项",
+                   Create<ProcedureCalculator<SolveLinearFunction, EmptyLinearFunctionFigure>>,
+                   {{"pointX1", u"点1的横坐标", u"x₁"},
+                    {"pointY1", u"点1的纵坐标", u"y₁"},
+                    {"pointX2", u"点2的横坐标", u"x₂"},
+                    {"pointY2", u"点2的纵坐标", u"y₂"},
+                    {"slopeK", u"x的系数", u"k"},
+                    {"interceptB", u"常数项", u"b"}},
+                   u"一次函数",
+                   Subject::kMath});
+  kinds.push_back({"rightTriangle",
+                   kCompute,
+                   u"∠C=90°　sinA=a/c　cosA=b/c　tanA=a/b　a²+b²=c²　∠A+∠B=90°　"
+                   u"a、b：直角边　c：斜边　填两个（至少一条边）",
+                   Create<ProcedureCalculator<SolveRightTriangle, EmptyRightTriangleFigure>>,
+                   {{"sideA", u"∠A的对边", u"a"},
+                    {"sideB", u"∠B的对边", u"b"},
+                    {"sideC", u"斜边", u"c"},
+                    {"angleA", u"锐角A", u"∠A", u"°"},
+                    {"angleB", u"锐角B", u"∠B", u"°"}},
+                   u"解直角三角形",
                    Subject::kMath});
   // The formula book, chapter by chapter.
   kinds.push_back(DeclaredKind<formulas::kSpeedFormula>());

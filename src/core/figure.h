@@ -206,6 +206,25 @@ Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLengt
 // A triangle of the same shape without lengths, for before the first solve.
 Figure EmptyTriangleFigure();
 
+// A side or angle of a solved right triangle as the figure writes it ("a=3", "∠A≈22.6°"), and
+// whether it was found rather than given.
+struct TrianglePartText {
+  std::u16string text;
+  bool found = false;
+};
+
+struct RightTriangleTexts {
+  TrianglePartText a;  // BC, opposite A
+  TrianglePartText b;  // AC, opposite B
+  TrianglePartText c;  // AB, the hypotenuse
+  TrianglePartText angleA;
+  TrianglePartText angleB;
+};
+
+// The right triangle ABC to scale with legs a = BC and b = AC, the right angle at C: every side
+// and both acute angles labelled, what was found highlighted.
+Figure SolvedRightTriangleFigure(double a, double b, const RightTriangleTexts& texts);
+
 // y = ax² + bx + c over a range that shows the vertex and the roots with margin: the roots,
 // the vertex, the y-intercept, the dashed axis of symmetry, or "与x轴没有交点" when D < 0. The
 // case follows D = b² - 4ac as the worked solution computes it; the roots are computed without
@@ -239,6 +258,18 @@ struct FigureLine {
 // whose x and y are both 0 is no line: the figure says so.
 Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
                           const ExactPointTexts& exact = {});
+
+// A point a figure marks with a dot and its text, "(1,3)"; highlighted where it was found.
+struct FigureMarkedPoint {
+  FigurePoint at;
+  std::u16string text;
+  bool highlighted = false;
+};
+
+// The graph of a linear function: the line (its mark "y=2x+1" at its end) over a range that
+// shows the origin and every marked point. Without a line, the empty axes.
+Figure LinearFunctionFigure(const std::optional<FigureLine>& line,
+                            std::span<const FigureMarkedPoint> points);
 
 // A circle of the radius, centred at O, its radius drawn to the right and labelled; with a
 // central angle (degrees, in (0, 360]) the sector's two radii and its arc highlighted and

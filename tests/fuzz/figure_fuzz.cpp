@@ -263,6 +263,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed = TypedPoint{numbers.Next(), std::u16string(Text(numbers))};
       }
       CheckFigure(PowerCurveFigure({u"m", u"kg"}, {u"G", u"N"}, law, point, held, exact, typed));
+      // A linear function's line with a marked point, and a solved right triangle's legs.
+      const FigureLine line{numbers.Next(), numbers.Next(), numbers.Next(), u"y=2x+1"};
+      const FigureMarkedPoint marked{{numbers.Next(), numbers.Next()}, u"(1,3)", true};
+      CheckFigure(LinearFunctionFigure(line, {&marked, 1}));
+      const double a = numbers.Next();
+      CheckFigure(SolvedRightTriangleFigure(
+          a, numbers.Next(),
+          {{u"a=3", true}, {u"b", false}, {u"c", false}, {u"∠A=30°", true}, {u"∠B", false}}));
       break;
     }
   }

@@ -57,6 +57,39 @@ std::optional<FigureSegment> Clipped(const ScaledLine& line, const TickScale& xs
   return FigureSegment{at(low), at(high), Stroke::kSolid};
 }
 
+// Scales as wide as high around the points, so that a line keeps its slope, with a margin of
+// half their span; the reason where the points are too far out to draw.
+Expected<std::pair<TickScale, TickScale>, std::u16string_view> SquareFrame(
+    const std::vector<FigurePoint>& shown) {
+  for (const FigurePoint& point : shown) {
+    if (!AllFinite({point.x, point.y}) || std::fabs(point.x) > kLargest / 4 ||
+        std::fabs(point.y) > kLargest / 4) {
+      return Unexpected<std::u16string_view>{kOutOfRange};
+    }
+  }
+  const auto [xLeast, xMost] = std::minmax_element(
+      shown.begin(), shown.end(), [](FigurePoint a, FigurePoint b) { return a.x < b.x; });
+  const auto [yLeast, yMost] = std::minmax_element(
+      shown.begin(), shown.end(), [](FigurePoint a, FigurePoint b) { return a.y < b.y; });
+  double half = std::max(xMost->x - xLeast->x, yMost->y - yLeast->y);
+  if (half == 0) half = 1;
+  const double xCentre = xLeast->x / 2 + xMost->x / 2;
+  const double yCentre = yLeast->y / 2 + yMost->y / 2;
+  const auto xs = NiceTicks(xCentre - half, xCentre + half);
+  if (!xs) return Unexpected<std::u16string_view>{ReasonFor(xs.error())};
+  const auto ys = NiceTicks(yCentre - half, yCentre + half);
+  if (!ys) return Unexpected<std::u16string_view>{ReasonFor(ys.error())};
+  return std::pair{*xs, *ys};
+}
+
+// The label of a line at its end, on the side towards the middle of the frame.
+FigureLabel LineLabel(const FigureSegment& segment, std::u16string text, const TickScale& xs,
+                      const TickScale& ys) {
+  const FigurePoint end = segment.to;
+  return {end, std::move(text), end.x > (xs.min + xs.max) / 2 ? Across::kLeftOf : Across::kRightOf,
+          end.y > (ys.min + ys.max) / 2 ? Along::kBelow : Along::kAbove, false};
+}
+
 }  // namespace
 
 Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<FigurePoint> crossing,
@@ -83,27 +116,10 @@ Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<Figur
   } else {
     for (const ScaledLine& line : scaled) shown.push_back(line.Nearest());
   }
-  for (const FigurePoint& point : shown) {
-    if (!AllFinite({point.x, point.y}) || std::fabs(point.x) > kLargest / 4 ||
-        std::fabs(point.y) > kLargest / 4) {
-      return Unmeaningful(kOutOfRange);
-    }
-  }
-  const auto [xLeast, xMost] = std::minmax_element(
-      shown.begin(), shown.end(), [](FigurePoint a, FigurePoint b) { return a.x < b.x; });
-  const auto [yLeast, yMost] = std::minmax_element(
-      shown.begin(), shown.end(), [](FigurePoint a, FigurePoint b) { return a.y < b.y; });
-  // As wide as high, so that each line keeps its slope, with a margin of half the span.
-  double half = std::max(xMost->x - xLeast->x, yMost->y - yLeast->y);
-  if (half == 0) half = 1;
-  const double xCentre = xLeast->x / 2 + xMost->x / 2;
-  const double yCentre = yLeast->y / 2 + yMost->y / 2;
-  const auto xsScale = NiceTicks(xCentre - half, xCentre + half);
-  if (!xsScale) return Unmeaningful(ReasonFor(xsScale.error()));
-  const auto ysScale = NiceTicks(yCentre - half, yCentre + half);
-  if (!ysScale) return Unmeaningful(ReasonFor(ysScale.error()));
-  const TickScale& xs = *xsScale;
-  const TickScale& ys = *ysScale;
+  const auto frame = SquareFrame(shown);
+  if (!frame) return Unmeaningful(frame.error());
+  const TickScale& xs = frame->first;
+  const TickScale& ys = frame->second;
 
   Figure figure;
   figure.equalScale = true;
@@ -117,11 +133,8 @@ Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<Figur
     if (!segment) continue;
     // The second line dashed, so that it still shows where it lies on the first.
     if (i > 0) segment->stroke = Stroke::kDashed;
-    const FigurePoint end = segment->to;
     figure.segments.push_back(*segment);
-    figure.labels.push_back({end, lines[i].mark,
-                             end.x > (xs.min + xs.max) / 2 ? Across::kLeftOf : Across::kRightOf,
-                             end.y > (ys.min + ys.max) / 2 ? Along::kBelow : Along::kAbove, false});
+    figure.labels.push_back(LineLabel(*segment, lines[i].mark, xs, ys));
   }
   if (crossing) {
     const std::u16string at =
@@ -134,6 +147,48 @@ Figure LinearSystemFigure(std::span<const FigureLine> lines, std::optional<Figur
     figure.description = Concat({marks, u"没有唯一的交点"});
   }
   figure.labels.push_back(OriginLabel());
+  return figure;
+}
+
+Figure LinearFunctionFigure(const std::optional<FigureLine>& line,
+                            std::span<const FigureMarkedPoint> points) {
+  if (!line) {
+    Figure figure;
+    figure.horizontal = {.min = -1, .max = 1, .ticks = {}, .title = u"x", .factor = {}};
+    figure.vertical = {.min = -1, .max = 1, .ticks = {}, .title = u"y", .factor = {}};
+    figure.labels.push_back(OriginLabel());
+    figure.description = u"平面直角坐标系，求解后画出一次函数的图象";
+    return figure;
+  }
+  if (!AllFinite({line->x, line->y, line->constant})) return Unmeaningful(kOutOfRange);
+  if (line->x == 0 && line->y == 0) return Unmeaningful(kNoLine);
+  const ScaledLine scaled = Scaled(*line);
+  if (!std::isfinite(scaled.constant)) return Unmeaningful(kOutOfRange);
+  // The origin, the line's point nearest it and every marked point.
+  std::vector<FigurePoint> shown{{0, 0}, scaled.Nearest()};
+  for (const FigureMarkedPoint& point : points) shown.push_back(point.at);
+  const auto frame = SquareFrame(shown);
+  if (!frame) return Unmeaningful(frame.error());
+  const TickScale& xs = frame->first;
+  const TickScale& ys = frame->second;
+
+  Figure figure;
+  figure.equalScale = true;
+  figure.horizontal = AxisOver(xs, u"x", true);
+  figure.vertical = AxisOver(ys, u"y", true);
+  std::u16string marked;
+  for (const FigureMarkedPoint& point : points) {
+    figure.markers.push_back({point.at, point.highlighted});
+    figure.labels.push_back(
+        {point.at, point.text, Across::kRightOf, Along::kAbove, point.highlighted});
+    marked += Concat({marked.empty() ? u"，标出" : u"、", point.text});
+  }
+  if (const std::optional<FigureSegment> segment = Clipped(scaled, xs, ys)) {
+    figure.segments.push_back(*segment);
+    figure.labels.push_back(LineLabel(*segment, line->mark, xs, ys));
+  }
+  figure.labels.push_back(OriginLabel());
+  figure.description = Concat({u"直线", line->mark, marked});
   return figure;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +101,42 @@ Figure RightTriangleFigure(const TriangleSideLength& ac, const TriangleSideLengt
   figure.description =
       Concat({u"直角三角形ABC，直角在C，", labels.ac, u"，", labels.bc, u"，", labels.ab});
   if (found) figure.description += Concat({u"，所求的边是", SideName(*found)});
+  return figure;
+}
+
+Figure SolvedRightTriangleFigure(double a, double b, const RightTriangleTexts& texts) {
+  if (!AllFinite({a, b})) return Unmeaningful(kOutOfRange);
+  if (!(a > 0 && b > 0)) return Unmeaningful(kSideNotPositive);
+  if (std::min(a, b) < kSmallestStep) return Unmeaningful(kTooSmall);
+  if (std::max(a, b) > kLargest / 2) return Unmeaningful(kOutOfRange);
+  if (std::max(a, b) / std::min(a, b) > kMostUnevenLegs) return Unmeaningful(kLegsTooUneven);
+  Figure figure = TriangleShape(b, a, {texts.b.text, texts.a.text, texts.c.text}, std::nullopt);
+  // TriangleShape draws and labels AC, BC, AB first, in that order.
+  const std::array<const TrianglePartText*, 3> sides = {&texts.b, &texts.a, &texts.c};
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (!sides[i]->found) continue;
+    figure.segments[i].stroke = Stroke::kHighlighted;
+    figure.labels[i].highlighted = true;
+  }
+  // Each angle inside the triangle near its vertex: A at (0, b), B at (a, 0).
+  figure.labels.push_back({{0.12 * a, 0.75 * b},
+                           texts.angleA.text,
+                           Across::kRightOf,
+                           Along::kCentred,
+                           texts.angleA.found});
+  figure.labels.push_back({{0.7 * a, 0.08 * b},
+                           texts.angleB.text,
+                           Across::kCentred,
+                           Along::kAbove,
+                           texts.angleB.found});
+  std::u16string found;
+  for (const TrianglePartText* part :
+       {&texts.a, &texts.b, &texts.c, &texts.angleA, &texts.angleB}) {
+    if (part->found) found += Concat({found.empty() ? u"，求出" : u"、", part->text});
+  }
+  figure.description =
+      Concat({u"直角三角形ABC，∠C=90°，", texts.a.text, u"，", texts.b.text, u"，", texts.c.text,
+              u"，", texts.angleA.text, u"，", texts.angleB.text, found});
   return figure;
 }
 

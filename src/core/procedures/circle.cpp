@@ -3,11 +3,11 @@
 #include <mpfr.h>
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/big_float.h"
 #include "core/exact_number.h"
 #include "core/number_text.h"
 #include "core/solution_text.h"
@@ -54,34 +54,6 @@ PiMultiple SquareRoot(const PiMultiple& x) {
   const bool rational = sgn(root.coefficient) == 0;
   return {rational ? root.rational : root.coefficient, rational ? mpz_class(1) : root.radicand,
           x.piHalves / 2};
-}
-
-// One MPFR number, freed with its scope.
-class BigFloat {
- public:
-  explicit BigFloat(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~BigFloat() { mpfr_clear(value_); }
-  BigFloat(const BigFloat&) = delete;
-  BigFloat& operator=(const BigFloat&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
-
-// The 15 significant digits MPFR gives for x, as the exact decimal they write.
-mpq_class FifteenDigits(mpfr_ptr x) {
-  mpfr_exp_t exponent = 0;
-  char* digits = mpfr_get_str(nullptr, &exponent, 10, 15, x, MPFR_RNDN);
-  const mpz_class significand(digits, 10);
-  mpfr_free_str(digits);
-  // x ≈ 0.digits × 10^exponent
-  const long scale = static_cast<long>(exponent) - 15;
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
-  mpq_class value = scale < 0 ? mpq_class(significand, power) : mpq_class(significand * power);
-  value.canonicalize();
-  return value;
 }
 
 // A value with π in it is irrational, never half-way between two 15-digit decimals: it is
