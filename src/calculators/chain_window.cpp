@@ -32,7 +32,7 @@ namespace {
 
 // More rows than any school problem gives; the window stays on the screen.
 constexpr std::size_t kMaxRows = 8;
-constexpr int kInitialRows = 3;
+constexpr std::size_t kInitialRows = 3;
 
 const char16_t kLegend[] = u"每行填一个已知量，选好所求的量，勾选题目所说的条件，再按“求解”";
 
@@ -127,6 +127,9 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   auto* knownsLayout = new QVBoxLayout(knowns);
   rowsLayout_ = new QVBoxLayout;
   knownsLayout->addLayout(rowsLayout_);
+  // Made first, so that Tab visits the rows first; a row added later follows the last one.
+  for (std::size_t i = 0; i < kInitialRows; ++i) rows_.push_back(MakeRow(knowns));
+  NumberRows();
   addButton_ = new QPushButton(QStringLiteral("添加已知量"), knowns);
   addButton_->setObjectName(QStringLiteral("addKnownButton"));
   knownsLayout->addWidget(addButton_, 0, Qt::AlignLeft);
@@ -184,7 +187,6 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   solution_->setMinimumHeight(solution_->fontMetrics().lineSpacing() * 9);
   formLayout->addWidget(solution_, 1);
 
-  for (int i = 0; i < kInitialRows; ++i) AddKnownRow();
   connect(addButton_, &QPushButton::clicked, this, [this] { Guarded([this] { AddKnownRow(); }); });
   connect(solve_, &QPushButton::clicked, this, [this] { Guarded([this] { Solve(); }); });
   connect(reset, &QPushButton::clicked, this, [this] { Guarded([this] { Reset(); }); });
@@ -201,9 +203,8 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
-void ChainWindow::AddKnownRow() {
-  if (rows_.size() >= kMaxRows) return;
-  auto* frame = new QWidget(addButton_->parentWidget());
+ChainWindow::KnownRow ChainWindow::MakeRow(QWidget* knowns) {
+  auto* frame = new QWidget(knowns);
   auto* line = new QHBoxLayout(frame);
   line->setContentsMargins(0, 0, 0, 0);
   KnownRow row{frame, QuantityPicker(frame), new QLineEdit(frame), new QComboBox(frame),
@@ -214,6 +215,8 @@ void ChainWindow::AddKnownRow() {
   line->addWidget(row.unit);
   line->addWidget(row.remove);
   rowsLayout_->addWidget(frame);
+  // At once, not when the layout gets round to it, as a row added to the open window.
+  frame->show();
   // The names of the row's boxes say which quantity they hold.
   const auto follow = [row] {
     const PhysicalQuantity* quantity = PickedIn(*row.quantity).quantity;
@@ -234,9 +237,16 @@ void ChainWindow::AddKnownRow() {
           [picker] { TakeTypedName(*picker); });
   connect(row.remove, &QPushButton::clicked, this,
           [this, frame] { Guarded([this, frame] { RemoveKnownRow(frame); }); });
-  // Tab goes along the rows, then to the button that adds one.
-  if (!rows_.empty()) QWidget::setTabOrder(rows_.back().remove, row.quantity);
-  QWidget::setTabOrder(row.remove, addButton_);
+  return row;
+}
+
+void ChainWindow::AddKnownRow() {
+  if (rows_.size() >= kMaxRows) return;
+  const KnownRow row = MakeRow(rows_.front().frame->parentWidget());
+  QWidget::setTabOrder(rows_.back().remove, row.quantity);
+  QWidget::setTabOrder(row.quantity, row.value);
+  QWidget::setTabOrder(row.value, row.unit);
+  QWidget::setTabOrder(row.unit, row.remove);
   rows_.push_back(row);
   addButton_->setEnabled(rows_.size() < kMaxRows);
   NumberRows();
@@ -246,6 +256,11 @@ void ChainWindow::RemoveKnownRow(const QWidget* frame) {
   const auto found = std::find_if(rows_.begin(), rows_.end(),
                                   [frame](const KnownRow& row) { return row.frame == frame; });
   if (found == rows_.end()) return;
+  // One row always stays, as the place the next ones follow: deleting it empties it.
+  if (rows_.size() == 1) {
+    ClearRow(*found);
+    return;
+  }
   // Deleted later, as the row's own button may have asked; its boxes lose their names now.
   for (QWidget* box : found->frame->findChildren<QWidget*>()) box->setObjectName(QString());
   found->frame->hide();
@@ -253,6 +268,12 @@ void ChainWindow::RemoveKnownRow(const QWidget* frame) {
   rows_.erase(found);
   addButton_->setEnabled(true);
   NumberRows();
+}
+
+void ChainWindow::ClearRow(const KnownRow& row) {
+  row.quantity->setCurrentIndex(0);
+  row.quantity->setEditText(QString());
+  row.value->clear();
 }
 
 void ChainWindow::NumberRows() {
@@ -344,8 +365,9 @@ void ChainWindow::Solve() {
 }
 
 void ChainWindow::Reset() {
-  while (!rows_.empty()) RemoveKnownRow(rows_.back().frame);
-  for (int i = 0; i < kInitialRows; ++i) AddKnownRow();
+  while (rows_.size() > kInitialRows) RemoveKnownRow(rows_.back().frame);
+  while (rows_.size() < kInitialRows) AddKnownRow();
+  for (const KnownRow& row : rows_) ClearRow(row);
   asked_->setCurrentIndex(0);
   asked_->setEditText(QString());
   answer_->clear();

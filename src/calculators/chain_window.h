@@ -46,8 +46,12 @@ class ChainWindow final : public ui::RegisteredWindow {
     QPushButton* remove;
   };
 
+  // A row's controls on the group of knowns, its picker followed by its units and the names a
+  // screen reader reads.
+  KnownRow MakeRow(QWidget* knowns);
   void AddKnownRow();
   void RemoveKnownRow(const QWidget* frame);
+  void ClearRow(const KnownRow& row);
   // Names the rows by their place, so that a screen reader and the tests find them as shown.
   void NumberRows();
   void Solve();

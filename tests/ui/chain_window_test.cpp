@@ -259,8 +259,28 @@ class ChainWindowTest : public QObject {
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("knownValueEdit3")) != nullptr);
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("knownValueEdit4")) == nullptr);
     QCOMPARE(FilledBoxes(window), QStringList());
+    // an editable picker's own line box has no name
+    QStringList order = TabOrder(window);
+    order.removeAll(QString());
+    QCOMPARE(order.mid(0, 19),
+             (QStringList{"knownQuantityPicker1", "knownValueEdit1", "knownUnitPicker1",
+                          "removeKnownButton1", "knownQuantityPicker2", "knownValueEdit2",
+                          "knownUnitPicker2", "removeKnownButton2", "knownQuantityPicker3",
+                          "knownValueEdit3", "knownUnitPicker3", "removeKnownButton3",
+                          "addKnownButton", "askedPicker", "answerEdit", "askedUnitPicker",
+                          "conditionCheck1", "conditionCheck2", "conditionCheck3"}));
     QVERIFY(Child(window, "addKnownButton")->isEnabled());
     QCOMPARE(ExactLine(window).startsWith(QStringLiteral("精确值")), false);
+
+    // the last row left is emptied, not deleted
+    Fill(window, {{"力 F", "5000"}});
+    Click(window, "removeKnownButton3");
+    Click(window, "removeKnownButton2");
+    Click(window, "removeKnownButton1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(FilledBoxes(window), QStringList());
+    QVERIFY(Child(window, "knownValueEdit1")->isVisibleTo(window));
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("knownValueEdit2")) == nullptr);
     QVERIFY(test.messages.asked.empty());
   }
 };
