@@ -14,8 +14,11 @@ namespace {
 
 constexpr char kKind[] = "chainCalculation";
 
+// Its members are read through the test's data rows, where cppcheck does not look.
 struct Known {
+  // cppcheck-suppress unusedStructMember
   QString quantity;  // as the picker lists it: "质量 m"
+  // cppcheck-suppress unusedStructMember
   QString value;
 };
 
@@ -47,17 +50,22 @@ QString ExactLine(QWidget* window) {
   return Child<QLabel>(window, "exactText")->text();
 }
 
-const QStringList kWorkPower{"已知：F=5000N，s=6m，t=15s", "求：P",     "解：由W=Fs得",
-                             "W=Fs=5000N×6m=30000J",       "由P=W/t得", "P=W/t=30000J/15s=2000W",
-                             "答：功率为2000W。"};
-const QStringList kLevelPressure{"已知：m=50kg，g取10N/kg，S=0.04m²",
-                                 "求：p",
-                                 "解：由G=mg得",
-                                 "G=mg=50kg×10N/kg=500N",
-                                 "∵物体放在水平面上，∴F=G=500N",
-                                 "由p=F/S得",
-                                 "p=F/S=500N/0.04m²=12500Pa",
-                                 "答：压强为12500Pa。"};
+QStringList WorkPower() {
+  return {"已知：F=5000N，s=6m，t=15s", "求：P",     "解：由W=Fs得",
+          "W=Fs=5000N×6m=30000J",       "由P=W/t得", "P=W/t=30000J/15s=2000W",
+          "答：功率为2000W。"};
+}
+
+QStringList LevelPressure() {
+  return {"已知：m=50kg，g取10N/kg，S=0.04m²",
+          "求：p",
+          "解：由G=mg得",
+          "G=mg=50kg×10N/kg=500N",
+          "∵物体放在水平面上，∴F=G=500N",
+          "由p=F/S得",
+          "p=F/S=500N/0.04m²=12500Pa",
+          "答：压强为12500Pa。"};
+}
 
 }  // namespace
 
@@ -74,17 +82,17 @@ class ChainWindowTest : public QObject {
     QTest::addColumn<QString>("exact");
     const QList<Known> work{{"力 F", "5000"}, {"距离 s", "6"}, {"时间 t", "15"}};
     QTest::newRow("work then power")
-        << work << "功率 P" << QStringList{} << kWorkPower << "精确值：P=2000";
+        << work << "功率 P" << QStringList{} << WorkPower() << "精确值：P=2000";
     QTest::newRow("work then power, rows reversed")
-        << QList<Known>{work[2], work[1], work[0]} << "功率 P" << QStringList{} << kWorkPower
+        << QList<Known>{work[2], work[1], work[0]} << "功率 P" << QStringList{} << WorkPower()
         << "精确值：P=2000";
     const QList<Known> pressure{
         {"质量 m", "50"}, {"受力面积 S", "0.04"}, {"重力与质量的比值 g", "10"}};
     QTest::newRow("level surface") << pressure << "压强 p" << QStringList{"物体放在水平面上"}
-                                   << kLevelPressure << "精确值：p=12500";
+                                   << LevelPressure() << "精确值：p=12500";
     QTest::newRow("level surface, rows reversed")
         << QList<Known>{pressure[2], pressure[1], pressure[0]} << "压强 p"
-        << QStringList{"物体放在水平面上"} << kLevelPressure << "精确值：p=12500";
+        << QStringList{"物体放在水平面上"} << LevelPressure() << "精确值：p=12500";
   }
   void solvesTheChain() {
     QFETCH(QList<Known>, knowns);
@@ -172,12 +180,12 @@ class ChainWindowTest : public QObject {
     Choose(window, "askedPicker", "压强 p");
     Child<QCheckBox>(window, "conditionCheck1")->setChecked(true);
     Click(window, "solveButton");
-    QCOMPARE(SolutionLines(window), kLevelPressure);
+    QCOMPARE(SolutionLines(window), LevelPressure());
     Child<QCheckBox>(window, "conditionCheck1")->setChecked(false);
     Click(window, "solveButton");
     QCOMPARE(test.messages.asked.size(), std::size_t{1});
     QVERIFY(test.messages.asked[0].prompt.startsWith(QStringLiteral("已知量不够：还需要")));
-    QCOMPARE(SolutionLines(window), kLevelPressure);
+    QCOMPARE(SolutionLines(window), LevelPressure());
     QCOMPARE(ExactLine(window), QStringLiteral("精确值：p=12500"));
   }
 
@@ -208,14 +216,14 @@ class ChainWindowTest : public QObject {
     Type(window, "askedPicker", QStringLiteral("功率 P"));
     Click(window, "solveButton");
     QVERIFY(test.messages.asked.empty());
-    QCOMPARE(SolutionLines(window), kWorkPower);
+    QCOMPARE(SolutionLines(window), WorkPower());
     QCOMPARE(Child<QComboBox>(window, "askedUnitPicker")->currentText(), QStringLiteral("W"));
     // a name the list lacks is refused
     Type(window, "askedPicker", QStringLiteral("功率X"));
     Click(window, "solveButton");
     QCOMPARE(test.messages.asked.size(), std::size_t{1});
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("“功率X”不是可选的量，请从列表中选择"));
-    QCOMPARE(SolutionLines(window), kWorkPower);
+    QCOMPARE(SolutionLines(window), WorkPower());
   }
 
   // A unit chosen beside the value counts: 6000 g is 6 kg.
@@ -251,7 +259,7 @@ class ChainWindowTest : public QObject {
     Fill(window, {{"力 F", "5000"}, {"距离 s", "6"}, {"时间 t", "15"}});
     Choose(window, "askedPicker", "功率 P");
     Click(window, "solveButton");
-    QCOMPARE(SolutionLines(window), kWorkPower);
+    QCOMPARE(SolutionLines(window), WorkPower());
 
     Click(window, "resetButton");
     // the old rows go as the event loop deletes them
