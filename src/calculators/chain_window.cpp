@@ -62,8 +62,15 @@ QComboBox* QuantityPicker(QWidget* parent) {
   picker->completer()->setCompletionMode(QCompleter::PopupCompletion);
   picker->completer()->setFilterMode(Qt::MatchContains);
   picker->setMaxVisibleItems(16);
-  picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Wide enough for most names; the list shows the longest whole.
+  picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  picker->setMinimumContentsLength(12);
   return picker;
+}
+
+// Room for a value in scientific notation, such as 4.2×10³.
+void SetValueWidth(QLineEdit& box) {
+  box.setMinimumWidth(box.fontMetrics().horizontalAdvance(QStringLiteral("4.6×10⁷（可不填）")));
 }
 
 // What a picker's text names. A typed name the catalogue lacks is kept apart from a blank.
@@ -145,6 +152,7 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   answer_->setObjectName(QStringLiteral("answerEdit"));
   answer_->setAccessibleName(QStringLiteral("你的答案"));
   answer_->setPlaceholderText(QStringLiteral("你的答案（可不填）"));
+  SetValueWidth(*answer_);
   askedUnit_ = new QComboBox(form);
   askedUnit_->setObjectName(QStringLiteral("askedUnitPicker"));
   askedUnit_->setAccessibleName(QStringLiteral("所求的量的单位"));
@@ -210,6 +218,7 @@ ChainWindow::KnownRow ChainWindow::MakeRow(QWidget* knowns) {
   KnownRow row{frame, QuantityPicker(frame), new QLineEdit(frame), new QComboBox(frame),
                new QPushButton(QStringLiteral("删除"), frame)};
   row.quantity->setAccessibleName(QStringLiteral("已知量"));
+  SetValueWidth(*row.value);
   line->addWidget(row.quantity, 1);
   line->addWidget(row.value, 1);
   line->addWidget(row.unit);
