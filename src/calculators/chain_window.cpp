@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,7 +20,9 @@
 #include <map>
 #include <new>
 
+#include "core/calculator.h"
 #include "core/chain.h"
+#include "core/formula.h"
 #include "core/quantities.h"
 #include "ui/message_box.h"
 #include "ui/sheet_file.h"
@@ -44,8 +47,11 @@ Figure NoFigure() {
   return figure;
 }
 
+// "质量 m"; a name that ends in its symbol, "电阻R₁", is not followed by it again.
 QString Caption(const PhysicalQuantity& quantity) {
-  return ui::ToQString(quantity.name) + u' ' + ui::ToQString(quantity.symbol);
+  const QString name = ui::ToQString(quantity.name);
+  const QString symbol = ui::ToQString(quantity.symbol);
+  return name.endsWith(symbol) ? name : name + u' ' + symbol;
 }
 
 // A picker of the catalogue's quantities: blank first, then "质量 m" and so on. The student may
@@ -175,7 +181,30 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
     saidLayout->addWidget(check);
     conditions_.push_back(check);
   }
-  formLayout->addWidget(said);
+  // Where a problem names the formulas to use, the chain takes only those ticked.
+  onlyTicked_ = new QGroupBox(QStringLiteral("只用勾选的公式"), form);
+  onlyTicked_->setObjectName(QStringLiteral("allowedGroup"));
+  onlyTicked_->setCheckable(true);
+  onlyTicked_->setChecked(false);
+  auto* onlyLayout = new QVBoxLayout(onlyTicked_);
+  formulas_ = new QListWidget(onlyTicked_);
+  formulas_->setObjectName(QStringLiteral("allowedFormulaList"));
+  formulas_->setAccessibleName(QStringLiteral("可用的公式"));
+  for (const CalculatorKind& kind : Calculators()) {
+    if (kind.formula == nullptr) continue;
+    auto* item = new QListWidgetItem(ui::ToQString(kind.formula->name) + QStringLiteral("　") +
+                                         ui::ToQString(WrittenForm(*kind.formula)),
+                                     formulas_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    book_.push_back(kind.formula);
+  }
+  onlyLayout->addWidget(formulas_);
+  // Side by side, so that the window stays low enough for a small screen.
+  auto* situation = new QHBoxLayout;
+  situation->addWidget(said);
+  situation->addWidget(onlyTicked_, 1);
+  formLayout->addLayout(situation);
 
   auto* buttons = new QHBoxLayout;
   solve_ = new QPushButton(QStringLiteral("求解"), form);
@@ -339,6 +368,14 @@ void ChainWindow::Solve() {
                       QStringLiteral("既是已知量又是所求的量；要核对答案，请填在“你的答案”里"),
                   asked_);
   }
+  if (onlyTicked_->isChecked()) {
+    for (int i = 0; i < formulas_->count(); ++i) {
+      if (formulas_->item(i)->checkState() == Qt::Checked) {
+        query.allowed.push_back(book_[static_cast<std::size_t>(i)]);
+      }
+    }
+    if (query.allowed.empty()) return Refuse(QStringLiteral("请至少勾选一个公式"), formulas_);
+  }
   query.asked = asked.quantity;
   texts.Set(*asked.quantity, answer_->text(), askedUnit_->currentText());
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
@@ -381,6 +418,8 @@ void ChainWindow::Reset() {
   asked_->setEditText(QString());
   answer_->clear();
   for (QCheckBox* check : conditions_) check->setChecked(false);
+  onlyTicked_->setChecked(false);
+  for (int i = 0; i < formulas_->count(); ++i) formulas_->item(i)->setCheckState(Qt::Unchecked);
   solution_->clear();
   exactLine_.clear();
   notes_.clear();

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QListWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +18,7 @@ class QVBoxLayout;
 
 namespace qingyan {
 
+struct FormulaDeclaration;
 struct PhysicalQuantity;
 
 namespace ui {
@@ -25,8 +28,8 @@ struct SolutionSheet;
 
 // 综合计算: a problem that takes several formulas. The student gives the known quantities a row
 // each (quantity, value, unit), picks the asked one, ticks what the problem says of its
-// situation, and 求解 finds and solves the shortest chain of formulas, or checks the student's
-// own answer where the answer box holds one.
+// situation and, where it names them, the formulas to use, and 求解 finds and solves the shortest
+// chain of formulas, or checks the student's own answer where the answer box holds one.
 class ChainWindow final : public ui::RegisteredWindow {
  public:
   static constexpr char kKind[] = "chainCalculation";
@@ -71,6 +74,10 @@ class ChainWindow final : public ui::RegisteredWindow {
   QLineEdit* answer_;
   QComboBox* askedUnit_;
   std::vector<QCheckBox*> conditions_;
+  QGroupBox* onlyTicked_;
+  QListWidget* formulas_;
+  // The formula of each entry of the list, in the book's order.
+  std::vector<const FormulaDeclaration*> book_;
   QPushButton* solve_;
   QPlainTextEdit* solution_;
   ui::SidePanel* panel_;

@@ -3,7 +3,9 @@
 // P = 30000/15 = 2000 W; G = 50·10 = 500 N, p = 500/0.04 = 12500 Pa.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QtTest>
 
 #include "test_desktop.h"
@@ -224,6 +226,33 @@ class ChainWindowTest : public QObject {
     QCOMPARE(test.messages.asked.size(), std::size_t{1});
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("“功率X”不是可选的量，请从列表中选择"));
     QCOMPARE(SolutionLines(window), WorkPower());
+  }
+
+  // Two resistors make 6+3 = 9 Ω in series, the book's first choice; where the problem allows
+  // only the parallel formula, 6·3/(6+3) = 2 Ω. Allowing none at all is refused.
+  void onlyTheTickedFormulas() {
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kKind);
+    Fill(window, {{"电阻R₁", "6"}, {"电阻R₂", "3"}});
+    Choose(window, "askedPicker", "总电阻 R");
+    Click(window, "solveButton");
+    QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=9"));
+    Child<QGroupBox>(window, "allowedGroup")->setChecked(true);
+    Click(window, "solveButton");
+    QCOMPARE(test.messages.asked.size(), std::size_t{1});
+    QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请至少勾选一个公式"));
+    QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=9"));
+    auto* list = Child<QListWidget>(window, "allowedFormulaList");
+    QCOMPARE(list->accessibleName(), QStringLiteral("可用的公式"));
+    const auto parallel = list->findItems(QStringLiteral("并联电阻"), Qt::MatchStartsWith);
+    QCOMPARE(parallel.size(), 1);
+    parallel[0]->setCheckState(Qt::Checked);
+    Click(window, "solveButton");
+    QCOMPARE(test.messages.asked.size(), std::size_t{1});
+    QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=2"));
+    Click(window, "resetButton");
+    QVERIFY(!Child<QGroupBox>(window, "allowedGroup")->isChecked());
+    QCOMPARE(parallel[0]->checkState(), Qt::Unchecked);
   }
 
   // A unit chosen beside the value counts: 6000 g is 6 kg.
