@@ -174,6 +174,27 @@ class ChainWindowTest : public QObject {
     QCOMPARE(ExactLine(window).startsWith(QStringLiteral("精确值")), false);
   }
 
+  // A value the core cannot read: its message, and the focus on that row's value box. Enter in
+  // a picker computes too.
+  void aBadValueTakesTheFocus_data() {
+    QTest::addColumn<QString>("distance");
+    QTest::newRow("blank") << "";
+    QTest::newRow("letters") << "abc";
+  }
+  void aBadValueTakesTheFocus() {
+    QFETCH(QString, distance);
+    TestDesktop test;
+    QWidget* window = test.windows.Show(kKind);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    Fill(window, {{"力 F", "5000"}, {"距离 s", distance}, {"时间 t", "15"}});
+    Choose(window, "askedPicker", "功率 P");
+    QTest::keyClick(Child(window, "askedPicker"), Qt::Key_Return);
+    QCOMPARE(test.messages.asked.size(), std::size_t{1});
+    QCOMPARE(QApplication::focusWidget(), Child(window, "knownValueEdit2"));
+    QCOMPARE(Output(window, "solutionText"), QString());
+  }
+
   // A failure after a solution leaves that solution shown.
   void aFailureKeepsTheLastSolution() {
     TestDesktop test;
