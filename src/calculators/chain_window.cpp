@@ -47,11 +47,22 @@ Figure NoFigure() {
   return figure;
 }
 
-// "质量 m"; a name that ends in its symbol, "电阻R₁", is not followed by it again.
+// "质量 m"; a name that ends in its symbol, "电阻R₁", is not followed by it again. Two
+// quantities of one name and symbol, the heat values of a solid and of a gas, are told apart by
+// their units: "热值 q（J/kg）".
 QString Caption(const PhysicalQuantity& quantity) {
   const QString name = ui::ToQString(quantity.name);
   const QString symbol = ui::ToQString(quantity.symbol);
-  return name.endsWith(symbol) ? name : name + u' ' + symbol;
+  const QString caption = name.endsWith(symbol) ? name : name + u' ' + symbol;
+  const auto catalogue = QuantityCatalogue();
+  const bool shared =
+      std::any_of(catalogue.begin(), catalogue.end(), [&quantity](const auto* other) {
+        return other != &quantity && other->name == quantity.name &&
+               other->symbol == quantity.symbol;
+      });
+  if (!shared) return caption;
+  return caption + QStringLiteral("（") + ui::ToQString(quantity.units[0].symbol) +
+         QStringLiteral("）");
 }
 
 // A picker of the catalogue's quantities: blank first, then "质量 m" and so on. The student may
@@ -74,7 +85,7 @@ QComboBox* QuantityPicker(QWidget* parent) {
   return picker;
 }
 
-// Room for a value in scientific notation, such as 4.2×10³.
+// Room for a value such as 4.6×10⁷, or for the hint of the answer box.
 void SetValueWidth(QLineEdit& box) {
   box.setMinimumWidth(box.fontMetrics().horizontalAdvance(QStringLiteral("4.6×10⁷（可不填）")));
 }

@@ -227,6 +227,11 @@ class ChainWindowTest : public QObject {
     QCOMPARE(units->currentText(), QStringLiteral("kg"));
     QCOMPARE(AccessibleNames(window, {"knownValueEdit2", "knownUnitPicker2"}),
              (QStringList{"质量的数值", "质量的单位"}));
+    // the heat values of a solid fuel and of a gas share a name and a symbol
+    Choose(window, "knownQuantityPicker1", "热值 q（J/m³）");
+    QCOMPARE(Child<QComboBox>(window, "knownUnitPicker1")->currentText(), QStringLiteral("J/m³"));
+    Choose(window, "knownQuantityPicker1", "热值 q（J/kg）");
+    QCOMPARE(Child<QComboBox>(window, "knownUnitPicker1")->currentText(), QStringLiteral("J/kg"));
     Choose(window, "knownQuantityPicker3", "重力与质量的比值 g");
     QCOMPARE(Child<QLineEdit>(window, "knownValueEdit3")->text(), QStringLiteral("9.8"));
   }
