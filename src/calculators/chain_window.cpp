@@ -53,7 +53,7 @@ Figure NoFigure() {
 QString Caption(const PhysicalQuantity& quantity) {
   const QString name = ui::ToQString(quantity.name);
   const QString symbol = ui::ToQString(quantity.symbol);
-  const QString caption = name.endsWith(symbol) ? name : name + u' ' + symbol;
+  QString caption = name.endsWith(symbol) ? name : name + u' ' + symbol;
   const auto catalogue = QuantityCatalogue();
   const bool shared =
       std::any_of(catalogue.begin(), catalogue.end(), [&quantity](const auto* other) {
