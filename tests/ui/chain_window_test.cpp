@@ -316,7 +316,10 @@ class ChainWindowTest : public QObject {
     Click(window, "solveButton");
     QCOMPARE(SolutionLines(window), WorkPower());
 
+    Type(window, "answerEdit", QStringLiteral("2000"));
+    Child<QCheckBox>(window, "conditionCheck2")->setChecked(true);
     Click(window, "resetButton");
+    QVERIFY(!Child<QCheckBox>(window, "conditionCheck2")->isChecked());
     // the old rows go as the event loop deletes them
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("knownValueEdit3")) != nullptr);

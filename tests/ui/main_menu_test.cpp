@@ -411,7 +411,7 @@ class MainMenuTest : public QObject {
     QWidget* menu = ShowMenu(test);
     Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
     auto* tree = Child<QTreeWidget>(menu, "formulaTree");
-    const int everything = ShownEntries(tree).size();
+    const qsizetype everything = ShownEntries(tree).size();
     Type(menu, "formulaSearchEdit", query);
     QCOMPARE(ShownEntries(tree), found);
     QCOMPARE(ShownChapters(tree), chapters);
