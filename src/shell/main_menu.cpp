@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calculators/chain_window.h"
 #include "core/calculator.h"
 #include "core/formula.h"
 #include "generated/version.h"
@@ -150,6 +151,9 @@ void MainMenu::BuildFormulaPage() {
   QWidget::setTabOrder(form_->hideMenuCheck->previousInFocusChain(), formulaSearch_);
   QWidget::setTabOrder(formulaSearch_, formulaTree_);
 
+  // Above the chapters: a problem that takes formulas of several of them.
+  chainEntry_ = new QTreeWidgetItem(formulaTree_, {QStringLiteral("综合计算（多个公式连用）")});
+  chainEntry_->setData(0, Qt::UserRole, QLatin1String(ChainWindow::kKind));
   std::array<QTreeWidgetItem*, std::size(kChapters)> chapters{};
   for (const Chapter chapter : kChapters) {
     auto* group = new QTreeWidgetItem(formulaTree_, {ui::ToQString(ChapterName(chapter))});
@@ -187,10 +191,15 @@ void MainMenu::ShowFormulasFound(const QString& query) {
   for (const std::string_view id : formulaIndex_->Matching(ui::ToU16String(query))) {
     found.insert(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
   }
+  const QString asked = query.trimmed();
+  const bool chainShown = asked.isEmpty() || QStringLiteral("综合计算").contains(asked) ||
+                          asked.compare(QLatin1String("zhjs"), Qt::CaseInsensitive) == 0;
+  chainEntry_->setHidden(!chainShown);
   QTreeWidget* tree = formulaTree_;
-  QTreeWidgetItem* first = nullptr;
+  QTreeWidgetItem* first = chainShown ? chainEntry_ : nullptr;
   for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
     QTreeWidgetItem* group = tree->topLevelItem(chapter);
+    if (group == chainEntry_) continue;
     bool any = false;
     for (int i = 0; i < group->childCount(); ++i) {
       QTreeWidgetItem* entry = group->child(i);
@@ -205,6 +214,10 @@ void MainMenu::ShowFormulasFound(const QString& query) {
 }
 
 void MainMenu::OpenFirstFormulaFound() {
+  if (!chainEntry_->isHidden()) {
+    OpenCalculator(QLatin1String(ChainWindow::kKind));
+    return;
+  }
   const QTreeWidget* tree = formulaTree_;
   for (int chapter = 0; chapter < tree->topLevelItemCount(); ++chapter) {
     const QTreeWidgetItem* group = tree->topLevelItem(chapter);

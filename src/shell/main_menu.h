@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace Ui {
 class MainMenu;
@@ -53,9 +54,10 @@ class MainMenu final : public ui::RegisteredWindow {
   void AddBuiltButtons(std::span<const CalculatorKind> kinds);
   // Lays out the 公式 page as it is first shown, so that start-up does not pay for it: the search
   // line "formulaSearchEdit" and the list "formulaTree" of the declared formulas under their
-  // chapters, each entry holding its window's id (Qt::UserRole).
+  // chapters, each entry holding its window's id (Qt::UserRole); 综合计算 heads the list.
   void BuildFormulaPage();
   // Shows the entries the query finds, and the chapters that hold any; the first is made current.
+  // 综合计算 is shown for an empty query, its name or its initials.
   void ShowFormulasFound(const QString& query);
   void OpenFirstFormulaFound();
   void OpenCalculator(const QString& kind);
@@ -66,6 +68,7 @@ class MainMenu final : public ui::RegisteredWindow {
   std::span<const CalculatorKind> kinds_;
   QLineEdit* formulaSearch_ = nullptr;
   QTreeWidget* formulaTree_ = nullptr;
+  QTreeWidgetItem* chainEntry_ = nullptr;
   std::unique_ptr<FormulaIndex> formulaIndex_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "calculators/calculators.h"
+#include "calculators/chain_window.h"
 #include "shell/answer_key_window.h"
 #include "shell/launches.h"
 #include "shell/main_menu.h"
@@ -17,6 +18,8 @@ void RegisterWindows(ui::Desktop& desktop) {
     OpenHelp(services, window, HelpFolders(QCoreApplication::applicationDirPath()));
   };
   RegisterCalculators(desktop);
+  desktop.windows.Add(QLatin1String(ChainWindow::kKind),
+                      [desktop] { return new ChainWindow(desktop); });
   desktop.windows.Add(QLatin1String(MainMenu::kKind), [desktop] { return new MainMenu(desktop); });
   desktop.windows.Add(QLatin1String(AnswerKeyWindow::kKind), [desktop] {
     return new AnswerKeyWindow(desktop, AnswerKeySite(), ui::WebViewLibraryPath());

@@ -58,13 +58,21 @@ QStringList ShownEntries(const QTreeWidget* tree) {
   return ids;
 }
 
-// The chapters of the formula list not hidden.
+// The chapters of the formula list not hidden; 综合计算, an entry above them, is none.
 QStringList ShownChapters(const QTreeWidget* tree) {
   QStringList chapters;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-    if (!tree->topLevelItem(i)->isHidden()) chapters << tree->topLevelItem(i)->text(0);
+    const QTreeWidgetItem* item = tree->topLevelItem(i);
+    if (!item->isHidden() && item->data(0, Qt::UserRole).isNull()) chapters << item->text(0);
   }
   return chapters;
+}
+
+QTreeWidgetItem* ChapterOf(const QTreeWidget* tree, const QString& name) {
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    if (tree->topLevelItem(i)->text(0) == name) return tree->topLevelItem(i);
+  }
+  qFatal("no chapter %s", qPrintable(name));
 }
 
 QTreeWidgetItem* EntryOf(const QTreeWidget* tree, const char* id) {
@@ -329,11 +337,15 @@ class MainMenuTest : public QObject {
     QCOMPARE(search->accessibleName(), QStringLiteral("搜索公式"));
     QCOMPARE(search->placeholderText(), QStringLiteral("名称、符号、公式或拼音首字母"));
     auto* tree = Child<QTreeWidget>(menu, "formulaTree");
-    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItemCount(), 4);
+    // 综合计算 first, above the chapters, and current until a search
+    const QTreeWidgetItem* chain = tree->topLevelItem(0);
+    QCOMPARE(chain->text(0), QStringLiteral("综合计算（多个公式连用）"));
+    QCOMPARE(chain->data(0, Qt::UserRole).toString(), QStringLiteral("chainCalculation"));
     QStringList chapters;
     QMap<QString, QString> chapterOf;
     QMap<QString, QString> entryOf;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    for (int i = 1; i < tree->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* group = tree->topLevelItem(i);
       chapters << group->text(0);
       QVERIFY(group->isExpanded());
@@ -399,7 +411,7 @@ class MainMenuTest : public QObject {
     QWidget* menu = ShowMenu(test);
     Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
     auto* tree = Child<QTreeWidget>(menu, "formulaTree");
-    const int everything = ShownEntries(tree).size();
+    const qsizetype everything = ShownEntries(tree).size();
     Type(menu, "formulaSearchEdit", query);
     QCOMPARE(ShownEntries(tree), found);
     QCOMPARE(ShownChapters(tree), chapters);
@@ -452,7 +464,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(test.windows.Loaded("ohmsLaw"), window);
     QCOMPARE(Child<QLineEdit>(window, "voltageEdit")->text(), QStringLiteral("6"));
 
-    QTreeWidgetItem* heat = tree->topLevelItem(1);
+    QTreeWidgetItem* heat = ChapterOf(tree, QStringLiteral("热学"));
     tree->scrollToItem(heat);
     DoubleClick(tree, tree->visualItemRect(heat).center());
     QCOMPARE(LoadedCalculators(test), QStringList{"ohmsLaw"});
@@ -464,6 +476,37 @@ class MainMenuTest : public QObject {
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(TitleIfShown(test.windows.Loaded("joulesLaw")), QStringLiteral("焦耳定律——青砚星盒"));
     QVERIFY(!menu->isVisible());
+  }
+
+  // 综合计算 opens from its entry as a formula does: once, hiding the menu when asked; a search
+  // shows it for its name or initials only.
+  void theChainEntryOpensItsWindow() {
+    TestDesktop test;
+    QWidget* menu = ShowMenu(test);
+    Child<QTabWidget>(menu, "subjectTabs")->setCurrentWidget(Child(menu, "formulaPage"));
+    auto* tree = Child<QTreeWidget>(menu, "formulaTree");
+    QTreeWidgetItem* chain = tree->topLevelItem(0);
+    const QStringList queries{"综合", "ZHJS", "欧姆定律"};
+    const QList<bool> shown{true, true, false};
+    for (qsizetype i = 0; i < queries.size(); ++i) {
+      Type(menu, "formulaSearchEdit", queries[i]);
+      QCOMPARE(!chain->isHidden(), shown[i]);
+    }
+    Type(menu, "formulaSearchEdit", QStringLiteral("综合计算"));
+    QCOMPARE(tree->currentItem(), chain);
+    QTest::keyClick(Child(menu, "formulaSearchEdit"), Qt::Key_Return);
+    QWidget* window = test.windows.Loaded("chainCalculation");
+    QCOMPARE(TitleIfShown(window), QStringLiteral("综合计算——青砚星盒"));
+    QVERIFY(menu->isVisible());
+    Type(window, "answerEdit", QStringLiteral("7"));
+    Child<QCheckBox>(menu, "hideMenuCheck")->setChecked(true);
+    tree->setCurrentItem(chain);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(test.windows.Loaded("chainCalculation"), window);
+    QCOMPARE(Child<QLineEdit>(window, "answerEdit")->text(), QStringLiteral("7"));
+    QVERIFY(!menu->isVisible());
+    QVERIFY(test.messages.asked.empty());
   }
 
   // A window that cannot be built leaves the menu shown, even when it hides for a calculator.
