@@ -111,10 +111,10 @@ if ((scale == 1)); then
   xdotool key Tab Tab; xdotool type --delay 20 20cm; xdotool key Return
   shot "$liquid" formula-liquid-pressure
 
-  # 热量: c水, m and Δt
+  # 热量: c水, m (in kg whatever unit 重力's 500g left chosen) and Δt
   heat=$(formula rl '热量')
   xdotool key Tab Tab; xdotool type --delay 20 '4.2x10^3'
-  xdotool key Tab; xdotool type --delay 20 2
+  xdotool key Tab; xdotool type --delay 20 2kg
   xdotool key Tab Tab; xdotool type --delay 20 50; xdotool key Return
   shot "$heat" formula-heat
 
@@ -128,6 +128,28 @@ fi
 xdotool windowactivate --sync "$menu"
 click "$menu" 58 17               # the 数学 page
 if ((scale == 1)); then
+  # The maths windows of the second row, their boxes in Tab order from the first.
+  system=$(from_menu 64 116 '二元一次方程组')
+  xdotool type --delay 20 1; xdotool key Tab; xdotool type --delay 20 1; xdotool key Tab
+  xdotool type --delay 20 5; xdotool key Tab; xdotool type --delay 20 2; xdotool key Tab
+  xdotool type --delay 20 -- -1; xdotool key Tab; xdotool type --delay 20 1; xdotool key Return
+  shot "$system" linear-system
+
+  circle=$(from_menu 180 116 '圆')
+  xdotool type --delay 20 6; xdotool key Tab Tab Tab Tab; xdotool type --delay 20 120
+  xdotool key Return
+  shot "$circle" circle
+
+  function=$(from_menu 292 116 '一次函数')
+  xdotool type --delay 20 1; xdotool key Tab; xdotool type --delay 20 3; xdotool key Tab
+  xdotool type --delay 20 3; xdotool key Tab; xdotool type --delay 20 7; xdotool key Return
+  shot "$function" linear-function
+
+  triangle=$(from_menu 412 116 '解直角三角形')
+  xdotool type --delay 20 3; xdotool key Tab Tab; xdotool type --delay 20 6; xdotool key Return
+  shot "$triangle" right-triangle
+
+  xdotool windowactivate --sync "$menu"
   pythagorean=$(from_menu 64 68 '勾股定理')
   type_into "$pythagorean" 48 44 3  # 直角边ac
   type_into "$pythagorean" 120 44 4 # 直角边bc

@@ -259,6 +259,13 @@ void CalculatorWindow::RestoreChoices() {
       QSettings chosen = ProgramSettings();
       chosen.setValue(key, values->currentData());
     });
+    // A value typed into the box that is one of the choices shows as chosen beside it.
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+      connect(line, &QLineEdit::textEdited, values, [values](const QString& text) {
+        const int typed = values->findData(text.trimmed());
+        if (typed >= 0) values->setCurrentIndex(typed);
+      });
+    }
   }
 }
 

@@ -178,7 +178,7 @@ class BuiltWindowTest : public QObject {
   }
 
   // The program's own 重力, built from its declaration alone: 0.5 kg at g=10 N/kg weigh 5 N;
-  // 复位 brings back g=9.8, at which 49 N is the weight of 5 kg.
+  // 10 typed is 10 chosen, which 复位 brings back; at 9.8 chosen, 49 N is the weight of 5 kg.
   void gravityWindowWorksFromItsDeclaration() {
     TestDesktop test;
     ForgetChoices();
@@ -200,6 +200,8 @@ class BuiltWindowTest : public QObject {
 
     Click(window, "resetButton");
     QCOMPARE(FilledBoxes(window), QStringList{"gravityRatioEdit"});
+    QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("10"));
+    Choose(window, "gravityRatioValuePicker", 0);
     QCOMPARE(TextOf(window, "gravityRatioEdit"), QStringLiteral("9.8"));
     Type(window, "weightEdit", "49");
     Click(window, "computeButton");
@@ -221,6 +223,12 @@ class BuiltWindowTest : public QObject {
     auto* gValue = Child<QComboBox>(window, "gravityRatioValuePicker");
     QCOMPARE(gValue->accessibleName(), QStringLiteral("重力与质量的比值的取值"));
     QCOMPARE(Items(gValue), (QStringList{"g取9.8N/kg", "g取10N/kg"}));
+    // a value typed into g's box that is one of its values shows as chosen
+    QTest::keyClick(Child(window, "gravityRatioEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Child(window, "gravityRatioEdit"), QStringLiteral("10"));
+    QCOMPARE(gValue->currentIndex(), 1);
+    QTest::keyClicks(Child(window, "gravityRatioEdit"), QStringLiteral(".5"));
+    QCOMPARE(gValue->currentIndex(), 1);
     // the weight has one unit only
     QCOMPARE(Child<QLabel>(window, "weightUnitLabel")->text(), QStringLiteral("N"));
     QCOMPARE(TabOrder(window).mid(0, 6),
