@@ -118,26 +118,12 @@ void ShowUnits(QComboBox& units, const PhysicalQuantity* quantity) {
   units.setCurrentIndex(static_cast<int>(quantity->written));
 }
 
-// The typed texts by quantity, read once as 求解 starts.
-class RowTexts final : public InputTexts {
- public:
-  void Set(const PhysicalQuantity& quantity, const QString& text, const QString& unit) {
-    texts_[std::string(quantity.id)] = ui::ToU16String(text);
-    units_[std::string(quantity.id)] = ui::ToU16String(unit);
-  }
-  [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
-    const auto found = texts_.find(quantity);
-    return found == texts_.end() ? std::u16string() : found->second;
-  }
-  [[nodiscard]] std::u16string ChosenUnit(QuantityId quantity) const override {
-    const auto found = units_.find(quantity);
-    return found == units_.end() ? std::u16string() : found->second;
-  }
-
- private:
-  std::map<std::string, std::u16string, std::less<>> texts_;
-  std::map<std::string, std::u16string, std::less<>> units_;
-};
+// A row's text and unit by its quantity, as 求解 reads them once.
+void Hold(HeldTexts& texts, const PhysicalQuantity& quantity, const QString& text,
+          const QString& unit) {
+  texts.SetText(quantity.id, ui::ToU16String(text));
+  texts.SetUnit(quantity.id, ui::ToU16String(unit));
+}
 
 }  // namespace
 
@@ -343,7 +329,7 @@ void ChainWindow::Refuse(const QString& prompt, QWidget* culprit) {
 
 void ChainWindow::Solve() {
   ChainQuery query;
-  RowTexts texts;
+  HeldTexts texts;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const KnownRow& row = rows_[i];
     TakeTypedName(*row.quantity);
@@ -364,7 +350,7 @@ void ChainWindow::Solve() {
                     row.quantity);
     }
     query.knowns.push_back(picked.quantity);
-    texts.Set(*picked.quantity, row.value->text(), row.unit->currentText());
+    Hold(texts, *picked.quantity, row.value->text(), row.unit->currentText());
   }
   TakeTypedName(*asked_);
   const Picked asked = PickedIn(*asked_);
@@ -388,7 +374,7 @@ void ChainWindow::Solve() {
     if (query.allowed.empty()) return Refuse(QStringLiteral("请至少勾选一个公式"), formulas_);
   }
   query.asked = asked.quantity;
-  texts.Set(*asked.quantity, answer_->text(), askedUnit_->currentText());
+  Hold(texts, *asked.quantity, answer_->text(), askedUnit_->currentText());
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
     if (conditions_[i]->isChecked()) query.ticked.push_back(kConditions[i]);
   }

@@ -33,4 +33,22 @@ Operand ReadNumber(const InputTexts& inputs, QuantityId quantity) {
   return Operand::Failed({prompt, quantity});
 }
 
+void HeldTexts::SetText(QuantityId quantity, std::u16string text) {
+  texts_[std::string(quantity)] = std::move(text);
+}
+
+void HeldTexts::SetUnit(QuantityId quantity, std::u16string unit) {
+  units_[std::string(quantity)] = std::move(unit);
+}
+
+std::u16string HeldTexts::Text(QuantityId quantity) const {
+  const auto found = texts_.find(quantity);
+  return found == texts_.end() ? std::u16string() : found->second;
+}
+
+std::u16string HeldTexts::ChosenUnit(QuantityId quantity) const {
+  const auto found = units_.find(quantity);
+  return found == units_.end() ? std::u16string() : found->second;
+}
+
 }  // namespace qingyan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,20 @@ class InputTexts {
   // The unit chosen beside the quantity's box, as its symbol ("g/cm³"); empty where the box has
   // no choice of unit.
   [[nodiscard]] virtual std::u16string ChosenUnit(QuantityId /*quantity*/) const { return {}; }
+};
+
+// Texts and chosen units held by quantity: what a window read from its boxes as a command
+// started, so that the calculator computes with that reading and never asks the widgets.
+class HeldTexts final : public InputTexts {
+ public:
+  void SetText(QuantityId quantity, std::u16string text);
+  void SetUnit(QuantityId quantity, std::u16string unit);
+  [[nodiscard]] std::u16string Text(QuantityId quantity) const override;
+  [[nodiscard]] std::u16string ChosenUnit(QuantityId quantity) const override;
+
+ private:
+  std::map<std::string, std::u16string, std::less<>> texts_;
+  std::map<std::string, std::u16string, std::less<>> units_;
 };
 
 // A unit typed after a number, which the window moves to the box's choice of unit: the box

@@ -223,15 +223,6 @@ std::u16string Named(const PhysicalQuantity& quantity) {
   return Concat({quantity.name, quantity.symbol});
 }
 
-std::u16string Joined(const std::vector<std::u16string>& pieces, std::u16string_view separator) {
-  std::u16string text;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += separator;
-    text += pieces[i];
-  }
-  return text;
-}
-
 // A value found by a step, carried exactly into the next steps and written as a result.
 Reading Found(const PhysicalQuantity& quantity, const mpq_class& si) {
   const QuadraticSurd written = InUnit({si, 0, 1}, quantity.unit());

@@ -40,15 +40,6 @@ std::u16string Grouped(std::u16string_view text) {
   return Concat({u"(", text, u")"});
 }
 
-std::u16string Joined(const std::vector<std::u16string>& pieces, std::u16string_view separator) {
-  std::u16string text;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += separator;
-    text += pieces[i];
-  }
-  return text;
-}
-
 // The exponent of a quantity in the product written as subject · constant⁻¹ · Π q^-e = 1.
 int ExponentInBalance(const Relation& relation, const PhysicalQuantity* quantity) {
   if (quantity == relation.subject) return 1;

@@ -10,6 +10,15 @@ std::u16string Concat(std::initializer_list<std::u16string_view> pieces) {
   return text;
 }
 
+std::u16string Joined(const std::vector<std::u16string>& pieces, std::u16string_view separator) {
+  std::u16string text;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += separator;
+    text += pieces[i];
+  }
+  return text;
+}
+
 std::u16string JoinLines(std::initializer_list<std::u16string_view> lines) {
   std::u16string text;
   bool first = true;

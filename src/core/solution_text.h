@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qingyan {
 
@@ -16,6 +17,9 @@ inline constexpr std::u16string_view kTherefore = u"∴";
 
 // The pieces joined with nothing between them.
 std::u16string Concat(std::initializer_list<std::u16string_view> pieces);
+
+// The pieces with the separator between them: "m=5kg，g取9.8N/kg".
+std::u16string Joined(const std::vector<std::u16string>& pieces, std::u16string_view separator);
 
 // The lines joined with CR LF, with nothing after the last.
 std::u16string JoinLines(std::initializer_list<std::u16string_view> lines);

@@ -67,30 +67,16 @@ void SetTextOf(QWidget* box, const QString& text) {
   if (auto* area = qobject_cast<QPlainTextEdit*>(box)) area->setPlainText(text);
 }
 
-// The typed texts of a window's boxes by quantity, read once as a command starts: the
-// calculator computes with what every box showed then, and never asks the widgets.
-class BoxTexts final : public InputTexts {
- public:
-  BoxTexts(const std::map<std::string, QWidget*, std::less<>>& boxes,
-           const std::map<std::string, QComboBox*, std::less<>>& unitPickers) {
-    for (const auto& [quantity, box] : boxes) texts_.emplace(quantity, ToU16String(TextOf(box)));
-    for (const auto& [quantity, picker] : unitPickers) {
-      units_.emplace(quantity, ToU16String(picker->currentText()));
-    }
+// The texts of a window's boxes and the units chosen beside them, read once as a command starts.
+HeldTexts ReadBoxes(const std::map<std::string, QWidget*, std::less<>>& boxes,
+                    const std::map<std::string, QComboBox*, std::less<>>& unitPickers) {
+  HeldTexts read;
+  for (const auto& [quantity, box] : boxes) read.SetText(quantity, ToU16String(TextOf(box)));
+  for (const auto& [quantity, picker] : unitPickers) {
+    read.SetUnit(quantity, ToU16String(picker->currentText()));
   }
-  [[nodiscard]] std::u16string Text(QuantityId quantity) const override {
-    const auto found = texts_.find(quantity);
-    return found == texts_.end() ? std::u16string() : found->second;
-  }
-  [[nodiscard]] std::u16string ChosenUnit(QuantityId quantity) const override {
-    const auto found = units_.find(quantity);
-    return found == units_.end() ? std::u16string() : found->second;
-  }
-
- private:
-  std::map<std::string, std::u16string, std::less<>> texts_;
-  std::map<std::string, std::u16string, std::less<>> units_;
-};
+  return read;
+}
 
 // Where the choice beside a quantity's box is kept: "units/mass", "values/gravityRatio".
 QString ChoiceKey(const char* kind, std::string_view quantity) {
@@ -335,7 +321,7 @@ void CalculatorWindow::Guarded(const std::function<void()>& action) {
 
 void CalculatorWindow::RunCommand(std::string_view command) {
   const BusyCursor busy(BulkPasteHandler::HoldsBulkData(*form_));  // a second for a million values
-  const Outcome outcome = calculator_->Run(command, BoxTexts(boxes_, unitPickers_));
+  const Outcome outcome = calculator_->Run(command, ReadBoxes(boxes_, unitPickers_));
   if (outcome) {
     Present(*outcome);
   } else {

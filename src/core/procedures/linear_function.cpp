@@ -10,6 +10,7 @@
 
 #include "core/exact_number.h"
 #include "core/number_text.h"
+#include "core/procedures/coefficient_text.h"
 #include "core/solution_text.h"
 
 namespace qingyan {
@@ -25,29 +26,6 @@ constexpr std::u16string_view kCoefficientsIncomplete = u"请把k和b都填写�
 constexpr std::u16string_view kSamePoint = u"两个点重合，不能确定一条直线！";
 constexpr std::u16string_view kVertical =
     u"两个点的横坐标相同，过这两点的直线垂直于x轴，它不是函数的图象！";
-
-// How the numbers are written: as fractions, or as decimals where the student typed decimals.
-enum class Style { kFractions, kDecimals };
-
-std::u16string FromAscii(const std::string& ascii) {
-  return {ascii.begin(), ascii.end()};
-}
-
-std::u16string Written(const mpq_class& value, Style style) {
-  if (style == Style::kDecimals) return FormatExact(value);
-  if (value.get_den() == 1) return FromAscii(value.get_num().get_str());
-  return FromAscii(value.get_num().get_str() + "/" + value.get_den().get_str());
-}
-
-// A term: "" for 0, "x" and "-x" for ±1, "-1/3x", "+2k" after an earlier term.
-std::u16string Term(const mpq_class& coefficient, std::u16string_view letter, bool first,
-                    Style style) {
-  if (sgn(coefficient) == 0) return {};
-  std::u16string term = sgn(coefficient) < 0 ? u"-" : (first ? u"" : u"+");
-  const mpq_class size = abs(coefficient);
-  if (size != 1) term += Written(size, style);
-  return term + std::u16string(letter);
-}
 
 // The right side of y=kx+b: "2x+1", "-1/3x+1", "x-4", "5", "0".
 std::u16string RightSide(const mpq_class& k, const mpq_class& b, Style style) {

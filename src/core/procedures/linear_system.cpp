@@ -7,10 +7,15 @@
 
 #include "core/exact_number.h"
 #include "core/number_text.h"
+#include "core/procedures/coefficient_text.h"
 #include "core/solution_text.h"
 
 namespace qingyan {
 namespace {
+
+std::u16string FromAscii(const std::string& ascii) {
+  return {ascii.begin(), ascii.end()};
+}
 
 constexpr std::array<QuantityId, 6> kNumbers = {"xCoefficient1", "yCoefficient1", "constant1",
                                                 "xCoefficient2", "yCoefficient2", "constant2"};
@@ -21,37 +26,13 @@ constexpr std::u16string_view kSecondHasNoUnknown = u"方程②中x和y的系数
 
 constexpr std::array<std::u16string_view, 2> kMarks = {u"①", u"②"};
 
-// How the numbers the solution finds are written: as fractions, or as decimals where the
-// student typed decimals.
-enum class Style { kFractions, kDecimals };
-
-std::u16string FromAscii(const std::string& ascii) {
-  return {ascii.begin(), ascii.end()};
-}
-
-std::u16string Written(const mpq_class& value, Style style) {
-  if (style == Style::kDecimals) return FormatExact(value);
-  if (value.get_den() == 1) return FromAscii(value.get_num().get_str());
-  return FromAscii(value.get_num().get_str() + "/" + value.get_den().get_str());
-}
-
-// A term of an equation: "" for 0, "x" and "-x" for ±1, "+2y" after an earlier term.
-std::u16string Term(const mpq_class& coefficient, std::u16string_view letter, bool first,
-                    Style style) {
-  if (sgn(coefficient) == 0) return {};
-  std::u16string term = sgn(coefficient) < 0 ? u"-" : (first ? u"" : u"+");
-  const mpq_class size = abs(coefficient);
-  if (size != 1) term += Written(size, style);
-  return term + std::u16string(letter);
-}
-
 // "x+y=5", "2x-y=1", "y=3", "0=0".
 std::u16string EquationText(const mpq_class& x, const mpq_class& y, const mpq_class& constant,
                             Style style) {
-  std::u16string left = Term(x, u"x", true, style);
-  left += Term(y, u"y", left.empty(), style);
-  if (left.empty()) left = u"0";
-  return Concat({left, u"=", Written(constant, style)});
+  const std::u16string xTerm = Term(x, u"x", true, style);
+  const std::u16string yTerm = Term(y, u"y", xTerm.empty(), style);
+  const bool none = xTerm.empty() && yTerm.empty();
+  return Concat({xTerm, yTerm, none ? u"0" : u"", u"=", Written(constant, style)});
 }
 
 std::u16string EquationText(const LinearEquation& equation, Style style) {
