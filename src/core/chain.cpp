@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "exact_number.h"
@@ -174,7 +175,10 @@ class ChainSearch {
     std::vector<std::size_t> ranks;
     std::vector<std::pair<std::size_t, std::size_t>> solved;
 
-    friend auto operator<=>(const Key&, const Key&) = default;
+    // The earlier ranks first, then the earlier solved pairs: a textbook's order.
+    friend bool operator<(const Key& a, const Key& b) {
+      return std::tie(a.ranks, a.solved) < std::tie(b.ranks, b.solved);
+    }
   };
 
   const std::vector<Candidate>& candidates_;
@@ -203,6 +207,8 @@ std::vector<ChainStep> InSolvingOrder(std::vector<std::pair<std::size_t, std::si
         next = step;
       }
     }
+    // The search gave a chain, so each round some step has all its inputs known.
+    if (next == steps.end()) throw std::logic_error("a chain whose steps cannot be ordered");
     const Candidate& candidate = candidates[next->second];
     ordered.push_back({candidate.formula, candidate.identity, catalogue[next->first]});
     known |= QuantitySet{1} << next->first;

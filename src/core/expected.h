@@ -24,8 +24,12 @@ class Expected {
   [[nodiscard]] bool has_value() const { return state_.index() == 0; }
   explicit operator bool() const { return has_value(); }
   [[nodiscard]] const T& value() const { return std::get<0>(state_); }
+  // Writable, so that a caller may move the value out.
+  [[nodiscard]] T& value() { return std::get<0>(state_); }
   const T& operator*() const { return value(); }
+  T& operator*() { return value(); }
   const T* operator->() const { return &value(); }
+  T* operator->() { return &value(); }
   [[nodiscard]] const E& error() const { return std::get<1>(state_); }
 
  private:

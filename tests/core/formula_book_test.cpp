@@ -630,6 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindsFormulas, AllForAnEmptyOrBlankQuery) {
   const std::vector<const FormulaDeclaration*> book = Book();
   std::vector<std::string_view> all;
+  all.reserve(book.size());
   for (const FormulaDeclaration* formula : book) all.push_back(formula->id);
   const FormulaIndex index(book);
   EXPECT_EQ(index.Matching(u""), all);

@@ -62,7 +62,8 @@ class MathsWindowsTest : public QObject {
  private slots:
   void init() {
     UseTemporarySettings();
-    qingyan::ui::ProgramSettings().setValue(QStringLiteral("calculators/panelShown"), true);
+    QSettings settings = qingyan::ui::ProgramSettings();
+    settings.setValue(QStringLiteral("calculators/panelShown"), true);
   }
 
   void systemWindowIsLaidOutFromItsBoxes() {

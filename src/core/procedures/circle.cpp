@@ -307,7 +307,7 @@ Outcome SolveCircle(const InputTexts& inputs) {
     exactLine += Concat({exactLine.empty() ? u"精确值：" : u"，", letter, u"=", shown.exact});
   }
   solution.exactLine = exactLine;
-  solution.notes.push_back(schoolPi ? u"π取3.14计算" : u"结果保留π，约等号后是小数");
+  solution.notes.emplace_back(schoolPi ? u"π取3.14计算" : u"结果保留π，约等号后是小数");
 
   // The figure from the correctly rounded decimals, labelled with the exact texts.
   const auto nearest = [](const Shown& shown) {

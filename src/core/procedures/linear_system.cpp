@@ -135,7 +135,7 @@ WorkedSolution Work(const std::array<LinearEquation, 2>& equations, Style style)
     unique({Concat({elimination.Text(), u"得", EquationText(x, 0, constant, style)}),
             Concat({u"解得x=", Written(solution.x, style)})});
   }
-  lines.push_back(u"所以原方程组的解是");
+  lines.emplace_back(u"所以原方程组的解是");
   lines.push_back(AnswerLine(u"x", solution.x, style));
   lines.push_back(AnswerLine(u"y", solution.y, style));
   return worked;
