@@ -39,10 +39,10 @@ constexpr std::size_t kInitialRows = 3;
 
 const char16_t kLegend[] = u"每行填一个已知量，选好所求的量，勾选题目所说的条件，再按“求解”";
 
-// No single figure draws a chain of formulas.
-Figure NoFigure() {
+// Until a chain is solved, the panel says what it will draw.
+Figure FigureBeforeSolving() {
   Figure figure;
-  figure.reason = u"多个公式连用，不作图";
+  figure.reason = u"求解后画出最后一步所用公式的图像";
   figure.description = figure.reason;
   return figure;
 }
@@ -230,7 +230,8 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   const ui::PanelActions actions{[this] { Guarded([this] { CopySheet(); }); },
                                  [this] { Guarded([this] { SaveSheet(); }); }};
   panel_ = new ui::SidePanel(kLegend, form->sizeHint().height(), actions, this);
-  panel_->ShowFigure(NoFigure());
+  figure_ = FigureBeforeSolving();
+  panel_->ShowFigure(figure_);
   layout->addWidget(panel_, 0, Qt::AlignTop);
 
   auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
@@ -403,8 +404,10 @@ void ChainWindow::Solve() {
   exactLine_ = solved->exactLine;
   notes_ = solved->notes;
   problem_ = ui::ToQString(solved->problem);
+  figure_ = solved->figure.value_or(FigureBeforeSolving());
   panel_->ShowExactLine(exactLine_);
   panel_->ShowNotes(notes_);
+  panel_->ShowFigure(figure_);
 }
 
 void ChainWindow::Reset() {
@@ -421,8 +424,10 @@ void ChainWindow::Reset() {
   exactLine_.clear();
   notes_.clear();
   problem_.clear();
+  figure_ = FigureBeforeSolving();
   panel_->ShowExactLine(exactLine_);
   panel_->ShowNotes(notes_);
+  panel_->ShowFigure(figure_);
   rows_.front().quantity->setFocus();
 }
 
@@ -433,7 +438,7 @@ ui::SolutionSheet ChainWindow::Sheet() const {
           ui::SheetDate(QDate::currentDate()),
           ui::ToQString(exactLine_.empty() ? kLegend : exactLine_),
           notes,
-          NoFigure(),
+          figure_,
           solution_->toPlainText()};
 }
 

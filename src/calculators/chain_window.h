@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figure.h"
 #include "ui/registered_window.h"
 
 class QCheckBox;
@@ -84,6 +85,7 @@ class ChainWindow final : public ui::RegisteredWindow {
   std::u16string exactLine_;
   std::vector<std::u16string> notes_;
   QString problem_;
+  Figure figure_;
 };
 
 }  // namespace qingyan

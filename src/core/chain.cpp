@@ -254,6 +254,11 @@ std::u16string EquatedIn(const QuadraticSurd& si, const PhysicalQuantity& quanti
   return text;
 }
 
+// The exact value's text where every given was exact.
+ExactText ExactTextOf(const QuadraticSurd& value, bool givensExact) {
+  return givensExact ? ExactValueText(value) : Unexpected<NoExactText>{NoExactText::kTooLong};
+}
+
 ChainFailure FailureOf(const Failure& failure) {
   return {std::u16string(failure.prompt), failure.culprit};
 }
@@ -387,6 +392,7 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
   std::vector<std::u16string> lines{Concat({kGiven, Joined(givens, u"，")}),
                                     Concat({u"求：", asked.symbol})};
   QuadraticSurd result;
+  Figure figure;
   for (std::size_t i = 0; i < chain->size(); ++i) {
     const ChainStep& step = (*chain)[i];
     const PhysicalQuantity& unknown = *step.unknown;
@@ -414,7 +420,14 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
                               SolvedText(solved), EquatedIn(*si, unknown, unit)}));
     }
     noteIfNegative(unknown, SignOf(*si));
-    if (!last) {
+    if (last) {
+      const QuadraticSurd inChosen = InUnit(*si, chosen);
+      const ExactText exactText = ExactTextOf(inChosen, exact);
+      std::optional<TypedPoint> typed;
+      if (answer) typed = TypedPoint{answer->nearest, answer->written};
+      figure = CurveThrough(solved, readings, quantities, chosen, inChosen,
+                            exactText ? *exactText : u"", typed);
+    } else {
       if (sgn(si->coefficient) != 0) {
         return Unexpected<ChainFailure>{{std::u16string(kIrrationalIntermediate), unknown.id}};
       }
@@ -427,6 +440,8 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
   Solution solution;
   solution.typedUnits = std::move(typedUnits);
   solution.notes = std::move(notes);
+  solution.figure = std::move(figure);
+  solution.exactLine = ExactLine(asked.symbol, ExactTextOf(inChosen, exact));
   if (answer) {
     const std::u16string typed = Concat({asked.symbol, u"=", answer->written, chosen.symbol});
     lines.push_back(AgreesAtLastDigit(inChosen, *answer)
@@ -448,9 +463,6 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
   solution.value = ToDouble(inChosen);
   solution.valueText = valueText;
   solution.lines = std::move(lines);
-  solution.exactLine =
-      ExactLine(asked.symbol,
-                exact ? ExactValueText(inChosen) : Unexpected<NoExactText>{NoExactText::kTooLong});
   solution.problem = Concat({u"综合计算：", Joined(stated, u"，"), u"，求", asked.symbol});
   return solution;
 }

@@ -94,7 +94,7 @@ namespace {
 struct Written {
   std::u16string text;
   bool negative = false;  // a value below 0
-  bool compound = false;  // its unit holds "/" or "·": kg/m³, J/(kg·℃), kW·h
+  bool compound = false;  // its unit holds "/" or "·": kg/m³, J/(kg·°C), kW·h
   bool bare = true;       // a symbol or a number without unit, squared without parentheses
 };
 
@@ -464,8 +464,6 @@ std::vector<std::u16string> Working(const Solved& solved, const Readings& readin
           Concat({unknown.symbol, Equated(inWritten, unknown.unit()), conversion})};
 }
 
-namespace {
-
 // The found quantity against a given one, the others held, through its value; with the value
 // the student gave for it, that point too.
 Figure CurveThrough(const Solved& solved, const Readings& readings,
@@ -486,6 +484,8 @@ Figure CurveThrough(const Solved& solved, const Readings& readings,
                           FigurePoint{x.nearest, ToDouble(value)}, Joined(held, u"，"),
                           {x.written, std::u16string(exactText)}, typed);
 }
+
+namespace {
 
 Outcome SolveFor(const FormulaDeclaration& formula,
                  const std::vector<const PhysicalQuantity*>& quantities,

@@ -14,6 +14,7 @@
 #include "exact_number.h"
 #include "expected.h"
 #include "failure.h"
+#include "figure.h"
 #include "formula.h"
 #include "quantities.h"
 
@@ -103,6 +104,13 @@ std::u16string Given(const PhysicalQuantity& quantity, const Reading& reading);
 // that is another: "ρ=m/V=0.5kg/(2×10⁻⁴m³)=2.5×10³kg/m³=2.5g/cm³".
 std::vector<std::u16string> Working(const Solved& solved, const Readings& readings,
                                     const QuadraticSurd& si, const Unit& chosen);
+
+// The figure of a solved step: the found quantity, in the chosen unit, against another of the
+// relation, the rest held at their values; with the student's own answer, that point too.
+Figure CurveThrough(const Solved& solved, const Readings& readings,
+                    const std::vector<const PhysicalQuantity*>& quantities, const Unit& chosen,
+                    const QuadraticSurd& value, std::u16string_view exactText,
+                    const std::optional<TypedPoint>& typed);
 
 // Whether the student's answer, in its unit, is the computed value rounded at the student's
 // last digit.

@@ -24,8 +24,8 @@ constexpr Unit kPowerUnits[] = {{u"W"}, {u"kW", 1000, 1}};
 constexpr Unit kCurrentUnits[] = {{u"A"}, {u"mA", 1, 1000}};
 constexpr Unit kVoltageUnits[] = {{u"V"}, {u"kV", 1000, 1}, {u"mV", 1, 1000}};
 constexpr Unit kResistanceUnits[] = {{u"Ω"}, {u"kΩ", 1000, 1}};
-constexpr Unit kTemperatureChangeUnits[] = {{u"℃"}};
-constexpr Unit kSpecificHeatUnits[] = {{u"J/(kg·℃)"}};
+constexpr Unit kTemperatureChangeUnits[] = {{u"°C"}};
+constexpr Unit kSpecificHeatUnits[] = {{u"J/(kg·°C)"}};
 constexpr Unit kHeatValueUnits[] = {{u"J/kg"}};
 constexpr Unit kHeatValueOfGasUnits[] = {{u"J/m³"}};
 // A pure number, and the per cent the textbook writes an efficiency in.
@@ -41,7 +41,7 @@ constexpr KnownValue kLiquidDensities[] = {
     {u"水", u"1.0×10³"}, {u"酒精", u"0.8×10³"}, {u"海水", u"1.03×10³"}, {u"水银", u"13.6×10³"}};
 constexpr KnownValue kSpecificHeats[] = {
     {u"水", u"4.2×10³"}, {u"冰", u"2.1×10³"}, {u"煤油", u"2.1×10³"}, {u"砂石", u"0.92×10³"}};
-constexpr KnownValue kSpeeds[] = {{u"声（15℃空气中）", u"340"}, {u"光（真空中）", u"3×10⁸"}};
+constexpr KnownValue kSpeeds[] = {{u"声（15°C空气中）", u"340"}, {u"光（真空中）", u"3×10⁸"}};
 constexpr KnownValue kHeatValues[] = {{u"汽油", u"4.6×10⁷"},
                                       {u"柴油", u"4.3×10⁷"},
                                       {u"酒精", u"3.0×10⁷"},

@@ -75,8 +75,8 @@ extern const PhysicalQuantity kUsefulWork;          // W有, J
 extern const PhysicalQuantity kTotalWork;           // W总, J
 extern const PhysicalQuantity kEfficiency;          // η, %
 extern const PhysicalQuantity kHeat;                // Q, J
-extern const PhysicalQuantity kSpecificHeat;        // c, J/(kg·℃)
-extern const PhysicalQuantity kTemperatureChange;   // Δt, ℃
+extern const PhysicalQuantity kSpecificHeat;        // c, J/(kg·°C)
+extern const PhysicalQuantity kTemperatureChange;   // Δt, °C
 extern const PhysicalQuantity kHeatValue;           // q, J/kg
 extern const PhysicalQuantity kHeatValueOfGas;      // q, J/m³
 extern const PhysicalQuantity kFuelMass;            // m, kg: 燃料的质量

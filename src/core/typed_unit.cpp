@@ -18,7 +18,7 @@ struct Spelling {
 
 constexpr Spelling kSpellings[] = {
     {u"²", {u"2", u"^2", {}}},  {u"³", {u"3", u"^3", {}}},   {u"·", {u".", u"*", u""}},
-    {u"℃", {u"°C", u"ºC", {}}}, {u"Ω", {u"\u2126", {}, {}}}, {u"%", {u"％", {}, {}}},
+    {u"°C", {u"℃", u"ºC", {}}}, {u"Ω", {u"\u2126", {}, {}}}, {u"%", {u"％", {}, {}}},
 };
 
 // The symbol and every way of typing it.

@@ -19,7 +19,7 @@ struct TypedValue {
 };
 
 // The text split at the unit that ends it, the longest unit of any quantity written there as a
-// student types it (m³ also as m3 or m^3, kW·h as kWh, ℃ as °C). A unit of another quantity
+// student types it (m³ also as m3 or m^3, kW·h as kWh, °C as ℃). A unit of another quantity
 // ("500m" in a mass box) fails with WrongUnitPrompt; a text that ends in no unit is all number.
 Expected<TypedValue, Failure> SplitTypedUnit(const PhysicalQuantity& quantity,
                                              std::u16string_view text);

@@ -69,9 +69,12 @@ MainMenu::MainMenu(const ui::Desktop& desktop, std::span<const CalculatorKind> k
     : RegisteredWindow(desktop), form_(std::make_unique<Ui::MainMenu>()), kinds_(kinds) {
   form_->setupUi(this);
   connect(form_->subjectTabs, &QTabWidget::currentChanged, this, [this] {
-    if (form_->subjectTabs->currentWidget() == form_->formulaPage && formulaTree_ == nullptr) {
-      BuildFormulaPage();
-    }
+    if (form_->subjectTabs->currentWidget() != form_->formulaPage) return;
+    if (formulaTree_ == nullptr) BuildFormulaPage();
+    // The page is opened to look a formula up: typing goes straight into the search. Shown at
+    // once (a layout shows what it gains only later), since a hidden widget takes no focus.
+    formulaSearch_->show();
+    formulaSearch_->setFocus(Qt::TabFocusReason);
   });
   // Before the scaling, which grows them with the designed ones.
   AddBuiltButtons(kinds);

@@ -335,8 +335,8 @@ std::vector<Worked> WorkedCases() {
         {"temperatureChange", u"50"},
         {"heatValue", u"3×10⁷"},
         {"engineEfficiency", u"40"}},
-       {u"已知：m=2kg，c=4.2×10³J/(kg·℃)，Δt=50℃，q=3×10⁷J/kg，η=40%", u"求：m", u"解：由Q=cmΔt得",
-        u"Q=cmΔt=4.2×10³J/(kg·℃)×2kg×50℃=4.2×10⁵J",
+       {u"已知：m=2kg，c=4.2×10³J/(kg·°C)，Δt=50°C，q=3×10⁷J/kg，η=40%", u"求：m",
+        u"解：由Q=cmΔt得", u"Q=cmΔt=4.2×10³J/(kg·°C)×2kg×50°C=4.2×10⁵J",
         u"∵燃料燃烧放出的热量中被物体吸收的是有效利用的能量，∴Q有=Q=4.2×10⁵J",
         u"由η=Q有/Q放×100%得Q放=Q有/η", u"Q放=Q有/η=(4.2×10⁵J)/40%=1.05×10⁶J", u"由Q放=mq得m=Q放/q",
         u"m=Q放/q=(1.05×10⁶J)/(3×10⁷J/kg)=0.035kg", u"答：燃料的质量为0.035kg。"},
@@ -421,6 +421,72 @@ TEST(Chain, ChecksTheStudentsAnswer) {
     EXPECT_EQ(Utf8(checked->lines.back()), Utf8(c.line));
     EXPECT_TRUE(checked->found.empty());
     EXPECT_EQ(checked->lines.size(), 7U);
+  }
+}
+
+// The panel draws the last step: the asked quantity against another of its formula, the rest
+// held, through the found point; a checked answer is marked beside it.
+TEST(Chain, DrawsItsLastStep) {
+  const struct {
+    const char* name;
+    FakeFields fields;
+    ChainQuery query;
+    std::u16string horizontal;
+    std::u16string vertical;
+    FigurePoint found;
+    std::optional<FigurePoint> typed;
+    std::u16string exactLine;
+  } cases[] = {
+      // W = 5000·6 = 30000 J; P = W/t = 30000/15 = 2000 W, drawn against W with t held
+      {"a formula",
+       {{"force", u"5000"}, {"distance", u"6"}, {"time", u"15"}},
+       {{&kForce, &kDistance, &kTime}, &kPower},
+       u"W/J",
+       u"P/W",
+       {30000, 2000},
+       std::nullopt,
+       u"精确值：P=2000"},
+      // G = 50·10 = 500 N, and F = G on a level surface: the line F = G through (500, 500)
+      {"an identity",
+       {{"mass", u"50"}, {"gravityRatio", u"10"}},
+       {{&kMass, &kGravityRatio}, &kPressingForce, {}, {Condition::kOnLevelSurface}},
+       u"G/N",
+       u"F/N",
+       {500, 500},
+       std::nullopt,
+       u"精确值：F=500"},
+      // the student's 2100 W beside the right 2000 W
+      {"a checked answer",
+       {{"force", u"5000"}, {"distance", u"6"}, {"time", u"15"}, {"power", u"2100"}},
+       {{&kForce, &kDistance, &kTime}, &kPower},
+       u"W/J",
+       u"P/W",
+       {30000, 2000},
+       FigurePoint{30000, 2100},
+       u"精确值：P=2000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto solved = SolveChain(c.query, c.fields);
+    ASSERT_TRUE(solved) << Utf8(solved.error().prompt);
+    EXPECT_EQ(Utf8(solved->exactLine), Utf8(c.exactLine));
+    ASSERT_TRUE(solved->figure.has_value());
+    const Figure& figure = *solved->figure;
+    ASSERT_TRUE(figure.drawable()) << Utf8(figure.reason);
+    EXPECT_EQ(Utf8(figure.horizontal.title), Utf8(c.horizontal));
+    EXPECT_EQ(Utf8(figure.vertical.title), Utf8(c.vertical));
+    const auto marked = [&figure](FigurePoint at, bool highlighted) {
+      return std::any_of(figure.markers.begin(), figure.markers.end(), [&](const FigureMarker& m) {
+        return m.at == at && m.highlighted == highlighted;
+      });
+    };
+    EXPECT_TRUE(marked(c.found, true));
+    EXPECT_EQ(figure.markers.size(), c.typed ? 2U : 1U);
+    if (c.typed) {
+      EXPECT_TRUE(marked(*c.typed, false));
+      EXPECT_TRUE(std::any_of(figure.labels.begin(), figure.labels.end(),
+                              [](const FigureLabel& l) { return l.text == u"所填：2100W"; }));
+    }
   }
 }
 

@@ -139,7 +139,7 @@ TEST(KnownValues, ReadAsTheTablesNumbers) {
   EXPECT_EQ(value(kLiquidDensity, u"水银"), 13600);
   EXPECT_EQ(value(kDensity, u"水"), 1000);
   EXPECT_EQ(value(kSpecificHeat, u"水"), 4200);
-  EXPECT_EQ(value(kSpeed, u"声（15℃空气中）"), 340);
+  EXPECT_EQ(value(kSpeed, u"声（15°C空气中）"), 340);
   EXPECT_EQ(value(kHeatValue, u"汽油"), 4.6e7);
   // every one a positive number in its box's unit, none filled in by itself
   for (const PhysicalQuantity* quantity : QuantityCatalogue()) {
@@ -561,8 +561,8 @@ TEST(BookSolutions, AreWrittenInFull) {
         u"W总=W有/η=600J/75%=800J", u"答：总功为800J。"}},
       {&kHeatFormula,
        {{"heat", u"84000"}, {"specificHeat", u"4200"}, {"mass", u"2"}},
-       {u"已知：Q=84000J，c=4200J/(kg·℃)，m=2kg", u"求：Δt", u"解：由Q=cmΔt得Δt=Q/(cm)",
-        u"Δt=Q/(cm)=84000J/(4200J/(kg·℃)×2kg)=10℃", u"答：温度的变化量为10℃。"}},
+       {u"已知：Q=84000J，c=4200J/(kg·°C)，m=2kg", u"求：Δt", u"解：由Q=cmΔt得Δt=Q/(cm)",
+        u"Δt=Q/(cm)=84000J/(4200J/(kg·°C)×2kg)=10°C", u"答：温度的变化量为10°C。"}},
       {&kPowerByCurrent,
        {{"electricPower", u"40"}, {"resistance", u"10"}},
        {u"已知：P=40W，R=10Ω", u"求：I", u"解：由P=I²R得I=√(P/R)", u"I=√(P/R)=√(40W/10Ω)=2A",

@@ -232,11 +232,11 @@ std::u16string RandomText(FuzzedDataProvider& data) {
   }
 }
 
-// Whether the text is a unit as solutions write them: a letter (or Ω, ℃, %), then letters,
+// Whether the text is a unit as solutions write them: a letter (or Ω, °, %), then letters,
 // digits, ^ or /, or the superscripts, middle dots and parentheses of the units a declared
-// formula writes (m³, kW·h, J/(kg·℃)).
+// formula writes (m³, kW·h, J/(kg·°C)).
 bool IsUnit(std::u16string_view text) {
-  constexpr std::u16string_view kUnitSigns = u"Ω℃%";
+  constexpr std::u16string_view kUnitSigns = u"Ω°%";
   constexpr std::u16string_view kUnitMarks = u"²³·()";
   const auto isLetter = [&](char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||

@@ -52,6 +52,13 @@ QString ExactLine(QWidget* window) {
   return Child<QLabel>(window, "exactText")->text();
 }
 
+// What the panel's figure says to a screen reader.
+QString Drawn(QWidget* window) {
+  return Child(window, "figureView")->accessibleDescription();
+}
+
+constexpr char16_t kBeforeSolving[] = u"求解后画出最后一步所用公式的图像";
+
 QStringList WorkPower() {
   return {"已知：F=5000N，s=6m，t=15s", "求：P",     "解：由W=Fs得",
           "W=Fs=5000N×6m=30000J",       "由P=W/t得", "P=W/t=30000J/15s=2000W",
@@ -82,19 +89,23 @@ class ChainWindowTest : public QObject {
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("drawn");
     const QList<Known> work{{"力 F", "5000"}, {"距离 s", "6"}, {"时间 t", "15"}};
+    // the last step's figure: P against W with t held, or p against F with S held
+    const QString workDrawn = QStringLiteral("图中标出W=30000J时P=2000W");
+    const QString pressureDrawn = QStringLiteral("图中标出F=500N时p=12500Pa");
     QTest::newRow("work then power")
-        << work << "功率 P" << QStringList{} << WorkPower() << "精确值：P=2000";
+        << work << "功率 P" << QStringList{} << WorkPower() << "精确值：P=2000" << workDrawn;
     QTest::newRow("work then power, rows reversed")
         << QList<Known>{work[2], work[1], work[0]} << "功率 P" << QStringList{} << WorkPower()
-        << "精确值：P=2000";
+        << "精确值：P=2000" << workDrawn;
     const QList<Known> pressure{
         {"质量 m", "50"}, {"受力面积 S", "0.04"}, {"重力与质量的比值 g", "10"}};
     QTest::newRow("level surface") << pressure << "压强 p" << QStringList{"物体放在水平面上"}
-                                   << LevelPressure() << "精确值：p=12500";
+                                   << LevelPressure() << "精确值：p=12500" << pressureDrawn;
     QTest::newRow("level surface, rows reversed")
         << QList<Known>{pressure[2], pressure[1], pressure[0]} << "压强 p"
-        << QStringList{"物体放在水平面上"} << LevelPressure() << "精确值：p=12500";
+        << QStringList{"物体放在水平面上"} << LevelPressure() << "精确值：p=12500" << pressureDrawn;
   }
   void solvesTheChain() {
     QFETCH(QList<Known>, knowns);
@@ -102,9 +113,11 @@ class ChainWindowTest : public QObject {
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, lines);
     QFETCH(QString, exact);
+    QFETCH(QString, drawn);
     TestDesktop test;
     QWidget* window = test.windows.Show(kKind);
     QCOMPARE(window->windowTitle(), QStringLiteral("综合计算——青砚星盒"));
+    QCOMPARE(Drawn(window), QString::fromUtf16(kBeforeSolving));
     Fill(window, knowns);
     Choose(window, "askedPicker", asked);
     for (auto* check : window->findChildren<QCheckBox*>()) {
@@ -115,6 +128,7 @@ class ChainWindowTest : public QObject {
     QVERIFY(test.messages.asked.empty());
     QCOMPARE(SolutionLines(window), lines);
     QCOMPARE(ExactLine(window), exact);
+    QVERIFY2(Drawn(window).endsWith(drawn), qPrintable(Drawn(window)));
   }
 
   // The student's own answer is checked against the chain's.
@@ -137,6 +151,10 @@ class ChainWindowTest : public QObject {
     Click(window, "solveButton");
     QVERIFY(test.messages.asked.empty());
     QVERIFY2(SolutionLines(window).contains(line), qPrintable(Output(window, "solutionText")));
+    // the figure marks the student's answer beside the right one
+    QVERIFY2(Drawn(window).endsWith(QStringLiteral("图中标出W=30000J时P=2000W，及所填：") + answer +
+                                    QStringLiteral("W")),
+             qPrintable(Drawn(window)));
   }
 
   // What the student can get wrong: one message, and nothing else changes.
@@ -172,6 +190,7 @@ class ChainWindowTest : public QObject {
     QCOMPARE(test.messages.asked[0].prompt, prompt);
     QCOMPARE(Output(window, "solutionText"), QString());
     QCOMPARE(ExactLine(window).startsWith(QStringLiteral("精确值")), false);
+    QCOMPARE(Drawn(window), QString::fromUtf16(kBeforeSolving));
   }
 
   // A value the core cannot read: its message, and the focus on that row's value box. Enter in

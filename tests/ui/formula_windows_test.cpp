@@ -145,8 +145,8 @@ class FormulaWindowsTest : public QObject {
                                          "temperatureChangeEdit=50"}
                           << QStringList{} << "heatEdit"
                           << "420000"
-                          << "已知：c=4.2×10³J/(kg·℃)，m=2kg，Δt=50℃\n求：Q\n解：由Q=cmΔt得\n"
-                             "Q=cmΔt=4.2×10³J/(kg·℃)×2kg×50℃=4.2×10⁵J\n答：热量为4.2×10⁵J。";
+                          << "已知：c=4.2×10³J/(kg·°C)，m=2kg，Δt=50°C\n求：Q\n解：由Q=cmΔt得\n"
+                             "Q=cmΔt=4.2×10³J/(kg·°C)×2kg×50°C=4.2×10⁵J\n答：热量为4.2×10⁵J。";
   }
   void examplesReadAsTheTextbookWritesThem() {
     QFETCH(QString, kind);
@@ -300,8 +300,8 @@ class FormulaWindowsTest : public QObject {
     TestDesktop test;
     QWidget* window = test.windows.Show(QStringLiteral("heatFormula"));
     const QStringList offered = ChooseFromContextMenu(Child(window, "specificHeatEdit"),
-                                                      QStringLiteral("水：4.2×10³J/(kg·℃)"));
-    QVERIFY(offered.contains(QStringLiteral("水：4.2×10³J/(kg·℃)")));
+                                                      QStringLiteral("水：4.2×10³J/(kg·°C)"));
+    QVERIFY(offered.contains(QStringLiteral("水：4.2×10³J/(kg·°C)")));
     Type(window, "massEdit", QStringLiteral("2"));
     Type(window, "temperatureChangeEdit", QStringLiteral("50"));
     Click(window, "computeButton");

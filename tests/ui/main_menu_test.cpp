@@ -336,6 +336,7 @@ class MainMenuTest : public QObject {
     auto* search = Child<QLineEdit>(menu, "formulaSearchEdit");
     QCOMPARE(search->accessibleName(), QStringLiteral("搜索公式"));
     QCOMPARE(search->placeholderText(), QStringLiteral("名称、符号、公式或拼音首字母"));
+    QCOMPARE(menu->focusWidget(), search);
     auto* tree = Child<QTreeWidget>(menu, "formulaTree");
     QCOMPARE(tree->topLevelItemCount(), 4);
     // 综合计算 first, above the chapters, and current until a search
