@@ -11,8 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/exact_number.h"
-
 namespace qingyan::fuzz {
 
 // One MPFR number, freed with its scope.
@@ -173,10 +171,49 @@ inline std::optional<mpq_class> RoundedExactForm(std::u16string_view exact) {
   return negative ? mpq_class(-rounded) : rounded;
 }
 
+// The exact value of a decimal as the program writes it, "-1.25", "3.2E+5",
+// "1.71234142597114E-2113": read here, since the program's own reader declines exponents far
+// beyond a double's.
+inline std::optional<mpq_class> WrittenDecimal(std::u16string_view text) {
+  const bool negative = text.starts_with(u'-');
+  if (negative) text.remove_prefix(1);
+  const std::size_t e = text.find(u'E');
+  const std::u16string_view mantissa = text.substr(0, e);
+  std::string digits;
+  long exponent = 0;
+  bool point = false;
+  for (const char16_t unit : mantissa) {
+    if (unit == u'.' && !point) {
+      point = true;
+    } else if (unit >= u'0' && unit <= u'9') {
+      digits.push_back(static_cast<char>(unit));
+      if (point) --exponent;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits.empty()) return std::nullopt;
+  if (e != std::u16string_view::npos) {
+    const std::u16string_view power = text.substr(e + 1);
+    if (power.empty() || power.size() > 7 ||
+        power.find_first_not_of(u"+-0123456789") != std::u16string_view::npos) {
+      return std::nullopt;
+    }
+    exponent += std::stol(std::string(power.begin(), power.end()));
+  }
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10,
+                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+  const mpz_class significand(digits, 10);
+  mpq_class value = exponent < 0 ? mpq_class(significand, scale) : mpq_class(significand * scale);
+  value.canonicalize();
+  return negative ? mpq_class(-value) : value;
+}
+
 // Whether the decimal the program wrote is the exact form correctly rounded to 15 digits.
 inline bool IsCorrectlyRounded(std::u16string_view decimal, std::u16string_view exact) {
   const std::optional<mpq_class> expected = RoundedExactForm(exact);
-  const auto written = ExactFromText(decimal);
+  const std::optional<mpq_class> written = WrittenDecimal(decimal);
   return expected.has_value() && written.has_value() && *written == *expected;
 }
 

@@ -1,6 +1,7 @@
 // The program's windows worked at random, as a careless student would: windows opened from the
 // menu and closed, random texts typed and pasted into random boxes (long ones among them),
-// buttons pressed and Enter struck. After every step it checks what must always hold:
+// entries chosen in random pickers, boxes ticked, buttons pressed and Enter struck. After every
+// step it checks what must always hold:
 //   - an error box left every box as it was;
 //   - no kind of window is open twice;
 //   - closing a calculator brings the menu back;
@@ -9,6 +10,7 @@
 // bounds its time (default 10) and QINGYAN_RANDOM_STEP_BOUND_MS the hang guard (default 5000).
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,28 @@ qint64 EnvironmentNumber(const char* name, qint64 fallback) {
   bool ok = false;
   const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
   return ok ? value : fallback;
+}
+
+// Every window a student opens to compute: the calculators, and 综合计算 from the 公式 page.
+struct Openable {
+  QString kind;
+  bool onFormulaPage = false;
+};
+
+QList<Openable> Openables() {
+  QList<Openable> openables;
+  for (const qingyan::CalculatorKind& kind : qingyan::Calculators()) {
+    openables.push_back(
+        {QString::fromLatin1(kind.id.data(), qsizetype(kind.id.size())), kind.formula != nullptr});
+  }
+  openables.push_back({QStringLiteral("chainCalculation"), true});
+  return openables;
+}
+
+// A control's name for the step's account; a picker's own line box by its picker's.
+QString NameOf(const QWidget* control) {
+  if (!control->objectName().isEmpty()) return control->objectName();
+  return control->parentWidget() != nullptr ? NameOf(control->parentWidget()) : QString();
 }
 
 QWidget* Menu(TestDesktop& test) {
@@ -87,13 +111,12 @@ class RandomStudent {
     if (!kind_.isEmpty() && test_.windows.Loaded(kind_) != nullptr && !OneIn(20)) {
       return test_.windows.Loaded(kind_);
     }
-    const auto calculators = qingyan::Calculators();
-    const auto& kind = calculators[static_cast<std::size_t>(Below(int(calculators.size())))];
-    kind_ = QString::fromLatin1(kind.id.data(), qsizetype(kind.id.size()));
+    const Openable& openable = openables_[Below(int(openables_.size()))];
+    kind_ = openable.kind;
     test_.windows.ShowHome();
     QWidget* menu = Menu(test_);
     if (OneIn(4)) menu->findChild<QCheckBox*>(QStringLiteral("hideMenuCheck"))->click();
-    if (kind.formula != nullptr) {
+    if (openable.onFormulaPage) {
       OpenFromFormulaPage(menu);
     } else {
       auto* button = menu->findChild<QPushButton*>(kind_ + QStringLiteral("Button"));
@@ -103,7 +126,7 @@ class RandomStudent {
     return test_.windows.Loaded(kind_);
   }
 
-  // A declared formula opens from its entry on the 公式 page, by Enter.
+  // A declared formula, or 综合计算, opens from its entry on the 公式 page, by Enter.
   void OpenFromFormulaPage(QWidget* menu) {
     // the page makes its list as it is first shown
     menu->findChild<QTabWidget*>(QStringLiteral("subjectTabs"))->setCurrentIndex(2);
@@ -165,7 +188,7 @@ class RandomStudent {
     if (window == nullptr) return QStringLiteral("no window");
     const QList<QWidget*> boxes = InputBoxes(window);
     const auto buttons = window->findChildren<QPushButton*>();
-    switch (Below(7)) {
+    switch (Below(9)) {
       case 0:
       case 1: {  // types into a box
         QWidget* box = boxes[Below(int(boxes.size()))];
@@ -179,9 +202,9 @@ class RandomStudent {
           QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
           QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         } else {
-          Type(window, qPrintable(box->objectName()), text);
+          TypeInto(box, text);
         }
-        return QStringLiteral("type %1 characters into %2").arg(text.size()).arg(box->objectName());
+        return QStringLiteral("type %1 characters into %2").arg(text.size()).arg(NameOf(box));
       }
       case 2: {  // pastes after what the box holds
         QWidget* box = boxes[Below(int(boxes.size()))];
@@ -189,7 +212,7 @@ class RandomStudent {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        return QStringLiteral("paste into ") + box->objectName();
+        return QStringLiteral("paste into ") + NameOf(box);
       }
       case 3:
       case 4: {
@@ -202,7 +225,23 @@ class RandomStudent {
         QWidget* box = boxes[Below(int(boxes.size()))];
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
-        return QStringLiteral("Enter in ") + box->objectName();
+        return QStringLiteral("Enter in ") + NameOf(box);
+      }
+      case 6: {  // chooses in a picker: a unit, a value, a quantity
+        const auto pickers = window->findChildren<QComboBox*>();
+        if (pickers.isEmpty()) return QStringLiteral("nothing");
+        QComboBox* picker = pickers[Below(int(pickers.size()))];
+        if (picker->count() == 0) return QStringLiteral("nothing");
+        const int index = Below(picker->count());
+        picker->setCurrentIndex(index);
+        return QStringLiteral("choose %1 in %2").arg(index).arg(NameOf(picker));
+      }
+      case 7: {  // ticks or unticks a box: a condition, π取3.14
+        const auto checks = window->findChildren<QCheckBox*>();
+        if (checks.isEmpty()) return QStringLiteral("nothing");
+        QCheckBox* check = checks[Below(int(checks.size()))];
+        QTest::mouseClick(check, Qt::LeftButton);
+        return QStringLiteral("tick ") + NameOf(check);
       }
       default: {
         window->close();
@@ -216,6 +255,7 @@ class RandomStudent {
 
   TestDesktop& test_;
   std::mt19937_64 random_;
+  const QList<Openable> openables_ = Openables();
   QString kind_;
   qint64 stepBoundMs_ = 5000;
 };

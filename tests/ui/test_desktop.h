@@ -115,8 +115,7 @@ T* Child(QWidget* window, const char* name) {
 }
 
 // Replaces a box's text the way a user does: select all and type.
-inline void Type(QWidget* window, const char* box, const QString& text) {
-  QWidget* edit = Child(window, box);
+inline void TypeInto(QWidget* edit, const QString& text) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Delete);
@@ -130,6 +129,10 @@ inline void Type(QWidget* window, const char* box, const QString& text) {
       QApplication::sendEvent(edit, &commit);
     }
   }
+}
+
+inline void Type(QWidget* window, const char* box, const QString& text) {
+  TypeInto(Child(window, box), text);
 }
 
 // Picks an entry as the student does, from the keyboard.
