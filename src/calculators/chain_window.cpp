@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +38,8 @@ namespace {
 // More rows than any school problem gives; the window stays on the screen.
 constexpr std::size_t kMaxRows = 8;
 constexpr std::size_t kInitialRows = 3;
+// Room left for the title bar and frame a window manager adds.
+constexpr int kWindowFrame = 40;
 
 const char16_t kLegend[] = u"每行填一个已知量，选好所求的量，勾选题目所说的条件，再按“求解”";
 
@@ -170,21 +174,21 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
           [this] { TakeTypedName(*asked_); });
 
   auto* said = new QGroupBox(QStringLiteral("题目所说的条件"), form);
-  auto* saidLayout = new QVBoxLayout(said);
+  // Three abreast, so that the window stays low enough for a small screen and a large font.
+  constexpr int kConditionColumns = 3;
+  auto* saidLayout = new QGridLayout(said);
   int number = 0;
   for (const Condition condition : kConditions) {
     auto* check = new QCheckBox(ui::ToQString(ConditionText(condition)), said);
-    check->setObjectName(QStringLiteral("conditionCheck%1").arg(++number));
-    saidLayout->addWidget(check);
+    check->setObjectName(QStringLiteral("conditionCheck%1").arg(number + 1));
+    saidLayout->addWidget(check, number / kConditionColumns, number % kConditionColumns);
+    ++number;
     conditions_.push_back(check);
   }
   // Where a problem names the formulas to use, the chain takes only those ticked.
-  onlyTicked_ = new QGroupBox(QStringLiteral("只用勾选的公式"), form);
-  onlyTicked_->setObjectName(QStringLiteral("allowedGroup"));
-  onlyTicked_->setCheckable(true);
-  onlyTicked_->setChecked(false);
-  auto* onlyLayout = new QVBoxLayout(onlyTicked_);
-  formulas_ = new QListWidget(onlyTicked_);
+  onlyTicked_ = new QCheckBox(QStringLiteral("只用勾选的公式"), form);
+  onlyTicked_->setObjectName(QStringLiteral("onlyTickedCheck"));
+  formulas_ = new QListWidget(form);
   formulas_->setObjectName(QStringLiteral("allowedFormulaList"));
   formulas_->setAccessibleName(QStringLiteral("可用的公式"));
   for (const CalculatorKind& kind : Calculators()) {
@@ -196,12 +200,12 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
     item->setCheckState(Qt::Unchecked);
     book_.push_back(kind.formula);
   }
-  onlyLayout->addWidget(formulas_);
-  // Side by side, so that the window stays low enough for a small screen.
-  auto* situation = new QHBoxLayout;
-  situation->addWidget(said);
-  situation->addWidget(onlyTicked_, 1);
-  formLayout->addLayout(situation);
+  // The list shows only while it counts: most problems leave the formulas free.
+  formulas_->setVisible(false);
+  connect(onlyTicked_, &QCheckBox::toggled, formulas_, &QWidget::setVisible);
+  formLayout->addWidget(said);
+  formLayout->addWidget(onlyTicked_);
+  formLayout->addWidget(formulas_);
 
   auto* buttons = new QHBoxLayout;
   solve_ = new QPushButton(QStringLiteral("求解"), form);
@@ -218,7 +222,8 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   solution_->setObjectName(QStringLiteral("solutionText"));
   solution_->setAccessibleName(QStringLiteral("解题过程"));
   solution_->setReadOnly(true);
-  solution_->setMinimumHeight(solution_->fontMetrics().lineSpacing() * 9);
+  // Room for a three-step solution; the window stays within a 768-pixel-high screen.
+  solution_->setMinimumHeight(solution_->fontMetrics().lineSpacing() * 6);
   formLayout->addWidget(solution_, 1);
 
   connect(addButton_, &QPushButton::clicked, this, [this] { Guarded([this] { AddKnownRow(); }); });
@@ -229,13 +234,21 @@ ChainWindow::ChainWindow(const ui::Desktop& desktop) : RegisteredWindow(desktop)
   layout->addWidget(form);
   const ui::PanelActions actions{[this] { Guarded([this] { CopySheet(); }); },
                                  [this] { Guarded([this] { SaveSheet(); }); }};
-  panel_ = new ui::SidePanel(kLegend, form->sizeHint().height(), actions, this);
+  panel_ = new ui::SidePanel(kLegend, form->minimumSizeHint().height(), actions, this);
   figure_ = FigureBeforeSolving();
   panel_->ShowFigure(figure_);
   layout->addWidget(panel_, 0, Qt::AlignTop);
 
   auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
+  // Four more lines of solution than the least, where the screen has room for them.
+  const int least = minimumSizeHint().height();
+  int height = least + solution_->fontMetrics().lineSpacing() * 4;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    height = std::max(least, std::min(height, screen->availableGeometry().height() - kWindowFrame));
+  }
+  resize(sizeHint().width(), height);
 }
 
 ChainWindow::KnownRow ChainWindow::MakeRow(QWidget* knowns) {

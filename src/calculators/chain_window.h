@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QListWidget;
 class QLineEdit;
 class QPlainTextEdit;
@@ -75,7 +74,7 @@ class ChainWindow final : public ui::RegisteredWindow {
   QLineEdit* answer_;
   QComboBox* askedUnit_;
   std::vector<QCheckBox*> conditions_;
-  QGroupBox* onlyTicked_;
+  QCheckBox* onlyTicked_;
   QListWidget* formulas_;
   // The formula of each entry of the list, in the book's order.
   std::vector<const FormulaDeclaration*> book_;

@@ -3,7 +3,6 @@
 // P = 30000/15 = 2000 W; G = 50·10 = 500 N, p = 500/0.04 = 12500 Pa.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -282,12 +281,15 @@ class ChainWindowTest : public QObject {
     Choose(window, "askedPicker", "总电阻 R");
     Click(window, "solveButton");
     QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=9"));
-    Child<QGroupBox>(window, "allowedGroup")->setChecked(true);
+    // the list shows only while it counts
+    auto* list = Child<QListWidget>(window, "allowedFormulaList");
+    QVERIFY(!list->isVisibleTo(window));
+    Child<QCheckBox>(window, "onlyTickedCheck")->setChecked(true);
+    QVERIFY(list->isVisibleTo(window));
     Click(window, "solveButton");
     QCOMPARE(test.messages.asked.size(), std::size_t{1});
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请至少勾选一个公式"));
     QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=9"));
-    auto* list = Child<QListWidget>(window, "allowedFormulaList");
     QCOMPARE(list->accessibleName(), QStringLiteral("可用的公式"));
     const auto parallel = list->findItems(QStringLiteral("并联电阻"), Qt::MatchStartsWith);
     QCOMPARE(parallel.size(), 1);
@@ -296,7 +298,8 @@ class ChainWindowTest : public QObject {
     QCOMPARE(test.messages.asked.size(), std::size_t{1});
     QCOMPARE(ExactLine(window), QStringLiteral("精确值：R=2"));
     Click(window, "resetButton");
-    QVERIFY(!Child<QGroupBox>(window, "allowedGroup")->isChecked());
+    QVERIFY(!Child<QCheckBox>(window, "onlyTickedCheck")->isChecked());
+    QVERIFY(!list->isVisibleTo(window));
     QCOMPARE(parallel[0]->checkState(), Qt::Unchecked);
   }
 
