@@ -174,7 +174,7 @@ inline std::optional<mpq_class> RoundedExactForm(std::u16string_view exact) {
 // The exact value of a decimal as the program writes it, "-1.25", "3.2E+5",
 // "1.71234142597114E-2113": read here, since the program's own reader declines exponents far
 // beyond a double's.
-inline std::optional<mpq_class> WrittenDecimal(std::u16string_view text) {
+inline std::optional<mpq_class> DecimalValue(std::u16string_view text) {
   const bool negative = text.starts_with(u'-');
   if (negative) text.remove_prefix(1);
   const std::size_t e = text.find(u'E');
@@ -208,6 +208,16 @@ inline std::optional<mpq_class> WrittenDecimal(std::u16string_view text) {
   mpq_class value = exponent < 0 ? mpq_class(significand, scale) : mpq_class(significand * scale);
   value.canonicalize();
   return negative ? mpq_class(-value) : value;
+}
+
+// A decimal, or a fraction of two where the value is one ("1/10", "-7/3").
+inline std::optional<mpq_class> WrittenDecimal(std::u16string_view text) {
+  const std::size_t bar = text.find(u'/');
+  if (bar == std::u16string_view::npos) return DecimalValue(text);
+  const std::optional<mpq_class> numerator = DecimalValue(text.substr(0, bar));
+  const std::optional<mpq_class> denominator = DecimalValue(text.substr(bar + 1));
+  if (!numerator || !denominator || sgn(*denominator) <= 0) return std::nullopt;
+  return mpq_class(*numerator / *denominator);
 }
 
 // Whether the decimal the program wrote is the exact form correctly rounded to 15 digits.
