@@ -195,16 +195,20 @@ if [[ ! -d $WINEPREFIX ]]; then
   wineserver --wait
 fi
 
+# Programs find the MinGW runtime DLLs on Wine's PATH.
+runtime_path="$(winepath -w /usr/lib/gcc/$host/12-posix);$(winepath -w /usr/$host/lib)"
+export WINEPATH=$runtime_path
+
 # The core tests in one Wine process: a process per test would spend most of the time
 # starting Wine.
 run_core_tests() {
   log "core tests under Wine"
-  (cd "$1" && wine ./core_tests.exe --gtest_brief=1)
+  wine "$1/tests/core_tests.exe" --gtest_brief=1
 }
 
 if [[ $mode == core ]]; then
   cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DQINGYAN_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQINGYAN_CORE_ONLY=ON \
     -DCMAKE_FIND_ROOT_PATH="$libraries"
   cmake --build "$build/core" -j "$jobs" --target core_tests
   run_core_tests "$build/core"
@@ -214,22 +218,24 @@ fi
 
 ensure qt6-base-dev build_qtbase
 qt=$(prefix_of qt6-base-dev)
+# Qt's Chinese texts come from Debian's package of them; the tests find them where Qt looks.
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$qt/translations/"
 version=$(sed -n 's/^project(qingyan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 # The program without the web engine, which Debian has for Linux only, through Qt's own
 # toolchain file: it adds Debian's moc, rcc and uic on the build side.
 program=$build/program
 cmake -S "$root" -B "$program" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DQINGYAN_WEB_ENGINE=OFF -DCMAKE_FIND_ROOT_PATH="$libraries;$qt"
 cmake --build "$program" -j "$jobs"
 
 # The tests find Qt's DLLs on Wine's PATH, and Qt its plugins beside them.
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w /usr/lib/gcc/$host/12-posix);$(winepath -w /usr/$host/lib)"
-export WINEPATH
+export WINEPATH="$(winepath -w "$qt/bin");$runtime_path"
 run_core_tests "$program"
 log "window tests under Wine"
-ctest --test-dir "$program" -j "$jobs" --output-on-failure -E '^core_tests|^[A-Z][A-Za-z]*\.'
+ctest --test-dir "$program" -j "$jobs" --output-on-failure --label-exclude core
 
 # The program's folder: the program, the DLLs it loads, found from its imports, Qt's plugins
 # for Windows and its Chinese texts, the help page.
