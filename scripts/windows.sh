@@ -235,7 +235,11 @@ cmake --build "$program" -j "$jobs"
 export WINEPATH="$(winepath -w "$qt/bin");$runtime_path"
 run_core_tests "$program"
 log "window tests under Wine"
-ctest --test-dir "$program" -j "$jobs" --output-on-failure --label-exclude core
+# A test that fails under Wine is reported at the end; the installer is still made, so that
+# it can be looked at.
+window_tests=passed
+ctest --test-dir "$program" -j "$jobs" --output-on-failure --label-exclude core --timeout 180 ||
+  window_tests=failed
 
 # The program's folder: the program, the DLLs it loads, found from its imports, Qt's plugins
 # for Windows and its Chinese texts, the help page.
@@ -302,3 +306,7 @@ rm -f "$zip_file"
 # The installer as a user meets it; the screenshots land in build-windows/screenshots.
 scripts/windows_check.sh "$build" "$setup" "$build/screenshots"
 log "done: $setup ($(du -h "$setup" | cut -f1)), $zip_file ($(du -h "$zip_file" | cut -f1))"
+if [[ $window_tests == failed ]]; then
+  echo "some window tests failed under Wine: see above" >&2
+  exit 1
+fi

@@ -59,10 +59,12 @@ registry_has "$uninstall_key" || fail "no entry among the installed programs"
 echo "== the designed windows' tests against the installed DLLs"
 tests=(calculator_windows_test maths_windows_test formula_windows_test data_analysis_window_test
   chain_window_test built_window_test)
+# A failure is reported at the end, after the uninstall has been checked too.
+failed_tests=()
 for test in "${tests[@]}"; do
   cp "$build/program/tests/ui/$test.exe" "$install_dir/"
-  (cd "$install_dir" && QT_QPA_PLATFORM=offscreen wine "./$test.exe" -silent) ||
-    fail "$test failed with the installed files"
+  (cd "$install_dir" && QT_QPA_PLATFORM=offscreen timeout 180 wine "./$test.exe" -silent) ||
+    failed_tests+=("$test")
   rm "$install_dir/$test.exe"
 done
 
@@ -105,4 +107,5 @@ done
 [[ ! -e $shortcut ]] || fail "the Start-menu entry is left"
 ! registry_has "$uninstall_key" || fail "the entry among the installed programs is left"
 ! registry_has "$settings_key" || fail "the program's settings are left in the registry"
+((${#failed_tests[@]} == 0)) || fail "with the installed files these tests failed: ${failed_tests[*]}"
 echo "== installed, worked and uninstalled cleanly"
