@@ -192,6 +192,9 @@ if [[ ! -d $WINEPREFIX ]]; then
   mkdir -p "$build"
   log "making the Wine prefix"
   wineboot --init >/dev/null 2>&1
+  # Wine hands no QT_* variable of Linux's environment to Windows programs: the tests' platform
+  # is set in the prefix's own environment.
+  wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
   wineserver --wait
 fi
 
@@ -304,7 +307,7 @@ zip_file=$build/qingyan-xinghe-$version-windows.zip
 rm -f "$zip_file"
 (cd "$build" && zip -qr9 "$zip_file" "$(basename "$folder")")
 # The installer as a user meets it; the screenshots land in build-windows/screenshots.
-scripts/windows_check.sh "$build" "$setup" "$build/screenshots"
+scripts/windows_check.sh "$build" "$setup" "$build/screenshots" "$qt/plugins/platforms/qoffscreen.dll"
 log "done: $setup ($(du -h "$setup" | cut -f1)), $zip_file ($(du -h "$zip_file" | cut -f1))"
 if [[ $window_tests == failed ]]; then
   echo "some window tests failed under Wine: see above" >&2
