@@ -7,6 +7,10 @@
 # make bench  start-up and memory against a bare Qt window and two peers (bench/RESULTS.md)
 # make package  the Debian packages, build/qingyan-xinghe_<version>_<arch>.deb (the calculator)
 #               and build/qingyan-xinghe-answerkey_<version>_<arch>.deb (its answer-key web view)
+# make windows  the Windows build, cross-compiled and tested under Wine:
+#               build-windows/qingyan-xinghe-<version>-setup.exe and a portable zip
+#               (scripts/windows.sh; the first run builds qtbase, about an hour)
+# make windows-core  the core tests cross-built for Windows, under Wine (CI's Windows leg)
 #
 # make run installs only what building and running need; the targets that check the program
 # install the test tools first (scripts/setup.sh test), and make package the package tools.
@@ -20,7 +24,7 @@ FUZZ_SECONDS ?= 30
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: setup setup-test setup-package build run test unit sanitizer-build sanitize fuzz lint coverage screenshots bench package clean
+.PHONY: setup setup-test setup-package build run test unit sanitizer-build sanitize fuzz lint coverage screenshots bench package windows windows-core clean
 
 setup:
 	@scripts/setup.sh
@@ -74,6 +78,12 @@ bench: build
 
 package: setup-package build
 	cmake --build $(BUILD) --target package
+
+windows:
+	scripts/windows.sh
+
+windows-core:
+	scripts/windows.sh core
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(COVERAGE_BUILD)

@@ -12,6 +12,11 @@
 #                               pdftoppm to show a saved PDF page)
 #   scripts/setup.sh bench      also what the benchmark needs (Xvfb, xdotool, X client libraries,
 #                               peers, gnuplot)
+#   scripts/setup.sh windows    also what the Windows build needs: the MinGW-w64 cross compiler
+#                               (POSIX threads, which Qt and std::thread need), the tools that
+#                               build GMP, MPFR and qtbase from source, Wine and Xvfb to run
+#                               the tests, ImageMagick and a window manager for screenshots,
+#                               NSIS and zip for the installer and the portable folder
 set -euo pipefail
 
 packages=(
@@ -38,8 +43,13 @@ case "${1:-}" in
     packages+=(xvfb xdotool libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config python3
       gnuplot-nox valgrind speedcrunch galculator)
     ;;
+  windows)
+    packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+      mingw-w64-x86-64-dev m4 autoconf automake libtool ninja-build perl python3 wine wine64 xvfb xauth imagemagick
+      openbox x11-utils xdotool nsis zip)
+    ;;
   *)
-    echo "usage: $0 [package|test|desktop|bench]" >&2
+    echo "usage: $0 [package|test|desktop|bench|windows]" >&2
     exit 2
     ;;
 esac

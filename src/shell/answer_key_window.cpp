@@ -1,7 +1,5 @@
 #include "shell/answer_key_window.h"
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 #include <QLabel>
@@ -20,66 +18,11 @@ namespace {
 constexpr char kEmbeddedPage[] = "/101_information.html";
 constexpr char kBrowserPage[] = "/101_Information.html";
 
-constexpr char kSiteKey[] = "answerKey/site";
-
-// The address as a site the window can add a path to, or nothing when it is not https://.
-std::optional<QString> SecureSite(const QString& address) {
-  const QUrl url(address.trimmed(), QUrl::StrictMode);
-  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() ||
-      url.hasQuery() || url.hasFragment()) {
-    return std::nullopt;
-  }
-  QString site = url.toString();
-  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
-  return site;
-}
-
-// The address without the user name and password of its authority (what lies between "//" and
-// the next "/", "?" or "#", up to its last "@"), so that a warning never shows a password.
-QString WithoutUserInfo(const QString& address) {
-  const qsizetype slashes = address.indexOf(QLatin1String("//"));
-  if (slashes < 0) return address;
-  const qsizetype authority = slashes + 2;
-  qsizetype authorityEnd = address.size();
-  for (const QLatin1Char delimiter : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-    const qsizetype found = address.indexOf(delimiter, authority);
-    if (found >= 0) authorityEnd = std::min(authorityEnd, found);
-  }
-  const qsizetype at = address.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
-  if (at < authority) return address;
-  return address.left(authority) + address.mid(at + 1);
-}
-
-// The setting as written: an unquoted value with a comma comes back from QSettings as a list.
-QString AddressIn(const QSettings& settings) {
-  const QVariant value = settings.value(QLatin1String(kSiteKey));
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
-  return value.toString();
-}
-
 }  // namespace
 
 QString AnswerKeySite() {
-  QSettings user = ui::ProgramSettings();
-  user.setFallbacksEnabled(false);
-  QSettings systemWide = ui::SystemWideSettings();
-  for (const QSettings* settings : {&user, &systemWide}) {
-    if (!settings->contains(QLatin1String(kSiteKey))) continue;
-    const QString address = AddressIn(*settings);
-    const QString shown = WithoutUserInfo(address);
-    // xdg-open would put a password on its command line, where every user of the machine sees it.
-    if (shown != address) {
-      qWarning(
-          "%s: answer-key site \"%s\" ignored: an address with a user name or password is "
-          "not used",
-          qUtf8Printable(settings->fileName()), qUtf8Printable(shown));
-      continue;
-    }
-    if (std::optional<QString> site = SecureSite(address)) return *site;
-    qWarning("%s: answer-key site \"%s\" ignored: only https:// addresses are used",
-             qUtf8Printable(settings->fileName()), qUtf8Printable(address));
-  }
-  return QLatin1String(kAnswerKeySite);
+  return ui::SiteSetting(QStringLiteral("answerKey/site"), QLatin1String(kAnswerKeySite),
+                         "answer-key site");
 }
 
 AnswerKeyWindow::AnswerKeyWindow(const ui::Desktop& desktop, QString site,
@@ -96,6 +39,12 @@ void AnswerKeyWindow::ShowAnswerPage(const QString& web_view_library) {
   auto* layout = new QVBoxLayout(form_->answerPage);
   layout->setContentsMargins(0, 0, 0, 0);
 
+  if (!ui::WebViewIsBuilt()) {
+    ShowMessageInPlaceOfThePage(
+        QStringLiteral("这个版本的青砚星盒不能在窗口里显示答案页。\n"
+                       "请点击“用浏览器打开”，在浏览器中查看答案。"));
+    return;
+  }
   if (ui::WebViewWouldEndTheProgram()) {
     ShowMessageInPlaceOfThePage(
         QStringLiteral("以管理员（root）身份运行时，这里无法显示答案页。\n"

@@ -16,16 +16,14 @@ namespace qingyan {
 // nobody on the way can change the page the student reads.
 inline constexpr char kAnswerKeySite[] = "https://qingyan-xinghe.example";
 
-// The answer-key site in use, without a trailing slash: the user's setting answerKey/site, else
-// the system-wide one (a school's administrator may point every student to its own site), else
-// kAnswerKeySite. Only an https:// address without a user name or password counts; any other is
-// ignored with a warning on standard error, which leaves the password out. A comma belongs to the
-// address, whether or not the value is quoted.
+// The answer-key site in use, without a trailing slash: the setting answerKey/site, read as
+// ui::SiteSetting reads a site, else kAnswerKeySite.
 QString AnswerKeySite();
 
 // The answer page in a web view, with a button that opens it in the user's own browser. The
 // web view comes from a library loaded when the window first opens; where it cannot be shown
-// (the library is not installed, or the program runs as root), a message takes its place.
+// (a build without it, the library is not installed, or the program runs as root), a message
+// takes its place.
 class AnswerKeyWindow final : public ui::RegisteredWindow {
  public:
   static constexpr char kKind[] = "answerKey";

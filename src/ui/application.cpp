@@ -42,7 +42,12 @@ void ConfigureApplication(QApplication& application) {
   // One typeface for Chinese and Latin text. Its narrow Latin letters also keep unit labels
   // such as kg/m^3 inside the widths the windows were laid out for.
   QFont font = QApplication::font();
+#ifdef Q_OS_WIN
+  // Windows' own Chinese typefaces, where installed; the system's font after them.
+  font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun"), font.family()});
+#else
   font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), font.family()});
+#endif
   QApplication::setFont(font);
 }
 

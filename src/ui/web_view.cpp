@@ -42,6 +42,10 @@ void ShareOpenGLContexts() {
 
 }  // namespace
 
+bool WebViewIsBuilt() {
+  return QINGYAN_WEB_ENGINE != 0;
+}
+
 bool WebViewWouldEndTheProgram() {
 #ifdef Q_OS_UNIX
   const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||

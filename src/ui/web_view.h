@@ -21,6 +21,10 @@ class WebViewPlugin {
   virtual void Navigate(QWidget* view, const QUrl& url, const QString& failurePage) = 0;
 };
 
+// Whether this build has the web view library at all: it is left out where Qt WebEngine is
+// not available (cmake -DQINGYAN_WEB_ENGINE=OFF), as in the Windows build.
+bool WebViewIsBuilt();
+
 // Whether starting the web view would end the whole program: Qt WebEngine refuses to run as
 // root with its sandbox on, and stops the process.
 bool WebViewWouldEndTheProgram();

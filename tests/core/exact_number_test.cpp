@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedValue{u"1.", 1}, TypedValue{u"0050.0200", mpq_class(2501, 50)}, TypedValue{u"-0", 0},
         TypedValue{u"0e-99999999", 0}, TypedValue{u"-0.000E+99999", 0},
         TypedValue{u"1E+16", mpq_class("10000000000000000")},
-        TypedValue{u"1.23456789012345E-3", mpq_class(24691357802469, 20000000000000000)},
+        TypedValue{u"1.23456789012345E-3", mpq_class("24691357802469/20000000000000000")},
         // the double range does not apply to the exact value
         TypedValue{u"1E-400", mpq_class(mpz_class(1), mpz_class("1" + std::string(400, '0')))},
         TypedValue{u"1E+309", mpq_class(mpz_class("1" + std::string(309, '0')))}));

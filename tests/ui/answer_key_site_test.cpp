@@ -39,7 +39,7 @@ class AnswerKeySiteTest : public QObject {
   void initTestCase() {
     QVERIFY(systemFolder_.isValid());
     UseTemporarySettings();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, systemFolder_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemFolder_.path());
     QVERIFY(qingyan::ui::SystemWideSettings().fileName().startsWith(systemFolder_.path()));
   }
 

@@ -1,5 +1,5 @@
 # The program answers its command line on the terminal without a display.
-#   cmake -DEXECUTABLE=... -DVERSION=... -P command_line_test.cmake
+#   cmake -DEXECUTABLE=... -DVERSION=... [-DEMULATOR=wine] -P command_line_test.cmake
 set(failures "")
 
 # Runs the program with the arguments (a ;-list) and no display of any kind, and checks its exit
@@ -7,7 +7,7 @@ set(failures "")
 function(expect arguments status stream pattern)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            --unset=QT_QPA_PLATFORM ${EXECUTABLE} ${arguments}
+            --unset=QT_QPA_PLATFORM ${EMULATOR} ${EXECUTABLE} ${arguments}
     RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 20)
   if(NOT result STREQUAL status)
     list(APPEND failures "'${arguments}': exit status ${result}, not ${status}\n${stdout}${stderr}")

@@ -2,12 +2,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/calculator.h"
 #include "shell/launches.h"
 #include "test_desktop.h"
+#include "ui/settings.h"
 
 using namespace qingyan::testing;
 
@@ -44,6 +47,13 @@ QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The updater's file name beside the program.
+#ifdef Q_OS_WIN
+const QString kUpdater = QStringLiteral("update.exe");
+#else
+const QString kUpdater = QStringLiteral("update");
+#endif
 
 void AddAwkwardFolders() {
   QTest::addColumn<QString>("folder");
@@ -151,12 +161,22 @@ class LaunchesTest : public QObject {
     QVERIFY(test.messages.asked.empty());
   }
 
+#ifdef Q_OS_WIN
+  // Installed, the program looks in the current folder and in its own, where the installer
+  // puts the page.
+  void helpFoldersOfAnInstalledProgram() {
+    const QString program = Folder(QStringLiteral("青砚星盒"));
+    const QStringList folders = qingyan::HelpFolders(program);
+    QCOMPARE(folders, (QStringList{QDir::currentPath(), program}));
+  }
+#else
   // Installed, the program looks in the current folder and in ../share/qingyan-xinghe.
   void helpFoldersOfAnInstalledProgram() {
     const QString prefix = Folder(QStringLiteral("prefix"));
     const QStringList folders = qingyan::HelpFolders(Folder(QStringLiteral("prefix/bin")));
     QCOMPARE(folders, (QStringList{QDir::currentPath(), prefix + "/share/qingyan-xinghe"}));
   }
+#endif
 
   // In its build tree the program also finds the page of the sources.
   void helpFoldersOfTheProgramInItsBuildTree() {
@@ -182,18 +202,62 @@ class LaunchesTest : public QObject {
     QCOMPARE(withoutOneRow, QStringList());
   }
 
-  void updaterIsStartedByItsPathInTheProgramDirectory_data() { AddAwkwardFolders(); }
+  void updaterIsStartedByItsPathInTheProgramDirectory_data() {
+    AddAwkwardFolders();
+  }
   void updaterIsStartedByItsPathInTheProgramDirectory() {
     QFETCH(QString, folder);
     const QString directory = Folder(QStringLiteral("program/") + folder);
-    WriteMarkerProgram(directory + QStringLiteral("/update"), QStringLiteral("ran"));
+    WriteMarkerProgram(directory + QLatin1Char('/') + kUpdater, QStringLiteral("ran"));
     TestDesktop test;
     qingyan::StartUpdater(test.desktop, nullptr, directory);
-    QCOMPARE(test.launcher.started, (std::vector<QString>{directory + QStringLiteral("/update")}));
+    QCOMPARE(test.launcher.started,
+             (std::vector<QString>{directory + QLatin1Char('/') + kUpdater}));
     QVERIFY(test.launcher.opened.empty());
     QVERIFY(test.messages.asked.empty());
   }
 
+#ifdef Q_OS_WIN
+  // Without update.exe beside the program (a folder of that name is none), the button says
+  // where to download the new version: the program's site, or the one the settings name.
+  void withoutAnUpdaterTheSiteIsNamed_data() {
+    QTest::addColumn<QString>("update");   // what lies at folder/update.exe
+    QTest::addColumn<QString>("setting");  // program/site; null: not set
+    QTest::addColumn<QString>("site");
+    QTest::newRow("nothing, built in")
+        << "nothing" << QString() << "https://qingyan-xinghe.example";
+    QTest::newRow("a folder, built in")
+        << "folder" << QString() << "https://qingyan-xinghe.example";
+    QTest::newRow("school's mirror") << "nothing"
+                                     << "https://mirror.school.example/qingyan/"
+                                     << "https://mirror.school.example/qingyan";
+  }
+  void withoutAnUpdaterTheSiteIsNamed() {
+    QFETCH(QString, update);
+    QFETCH(QString, setting);
+    QFETCH(QString, site);
+    const QString directory = Folder(QStringLiteral("no updater/") + QTest::currentDataTag());
+    if (update == QLatin1String("folder")) QVERIFY(QDir(directory).mkpath(kUpdater));
+    TestDesktop test;
+    {
+      QSettings settings = qingyan::ui::ProgramSettings();
+      if (setting.isNull()) {
+        settings.remove(QStringLiteral("program/site"));
+      } else {
+        settings.setValue(QStringLiteral("program/site"), setting);
+      }
+    }
+    qingyan::StartUpdater(test.desktop, nullptr, directory);
+    QVERIFY(test.launcher.started.empty());
+    QVERIFY(test.launcher.opened.empty());
+    QCOMPARE(test.messages.asked.size(), 1u);
+    QCOMPARE(
+        test.messages.asked[0].prompt,
+        QStringLiteral("没有找到更新程序 update.exe。\n请到 %1 下载新版本的青砚星盒。").arg(site));
+    QCOMPARE(test.messages.asked[0].title, QStringLiteral("更新程序"));
+    QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
+  }
+#else
   // Without an updater beside the program (a folder of that name is none), the button opens
   // the program's page in the software centre; where there is none, it names the package
   // manager.
@@ -209,7 +273,7 @@ class LaunchesTest : public QObject {
     QFETCH(bool, centreOpens);
     const QString directory = Folder(QStringLiteral("no updater/") + QTest::currentDataTag());
     if (update == QLatin1String("folder")) {
-      QVERIFY(QDir(directory).mkpath(QStringLiteral("update")));
+      QVERIFY(QDir(directory).mkpath(kUpdater));
     }
     TestDesktop test;
     test.launcher.succeeds = centreOpens;
@@ -224,10 +288,11 @@ class LaunchesTest : public QObject {
     QCOMPARE(test.messages.asked[0].prompt, QStringLiteral("请用系统的软件包管理器更新本程序。"));
     QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOk);
   }
+#endif
 
   void updaterThatCannotStartIsReported() {
     const QString directory = Folder(QStringLiteral("failing updater"));
-    WriteFile(directory + QStringLiteral("/update"), "");
+    WriteFile(directory + QLatin1Char('/') + kUpdater, "");
     TestDesktop test;
     test.launcher.succeeds = false;
     qingyan::StartUpdater(test.desktop, nullptr, directory);
@@ -238,27 +303,70 @@ class LaunchesTest : public QObject {
 
   // The menu's button looks beside the running program, not in the current directory.
   void menuStartsTheUpdaterBesideTheProgram() {
-    const QString updater = QCoreApplication::applicationDirPath() + QStringLiteral("/update");
+    const QString updater = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kUpdater;
     QVERIFY2(!QFile::exists(updater), "left over from an earlier run");
     const QString current = Folder(QStringLiteral("current with updater"));
-    WriteFile(current + QStringLiteral("/update"), "");
+    WriteFile(current + QLatin1Char('/') + kUpdater, "");
     QVERIFY(QDir::setCurrent(current));
 
     TestDesktop test;
     QWidget* menu = test.windows.ShowHome();
     Click(menu, "updateButton");
     QVERIFY(test.launcher.started.empty());
+#ifdef Q_OS_WIN
+    QCOMPARE(test.messages.asked.size(), 1u);
+    test.messages.asked.clear();
+    const size_t opened = 0;
+#else
     QCOMPARE(test.launcher.opened, std::vector<QUrl>{QUrl("appstream://cn.qingyan.xinghe")});
+    const size_t opened = 1;
+#endif
 
     WriteFile(updater, "", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Click(menu, "updateButton");
     QFile::remove(updater);
     QCOMPARE(test.launcher.started, (std::vector<QString>{updater}));
-    QCOMPARE(test.launcher.opened.size(), 1u);
+    QCOMPARE(test.launcher.opened.size(), opened);
     QVERIFY(test.messages.asked.empty());
     QVERIFY(menu->isVisible());
   }
 
+  // The program's site is read as the answer-key site is: https:// only, no password.
+  void programSiteComesFromTheSettings_data() {
+    QTest::addColumn<QString>("setting");  // program/site; null: not set
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("warning");  // what the warning says; empty: none
+    const QString builtIn = QStringLiteral("https://qingyan-xinghe.example");
+    QTest::newRow("not set") << QString() << builtIn << QString();
+    QTest::newRow("mirror") << "https://mirror.school.example/qingyan/"
+                            << "https://mirror.school.example/qingyan" << QString();
+    QTest::newRow("http") << "http://mirror.school.example" << builtIn
+                          << "program site \"http://mirror.school.example\" ignored: only https://";
+    QTest::newRow("password") << "https://student:secret@mirror.school.example" << builtIn
+                              << "program site \"https://mirror.school.example\" ignored: an "
+                                 "address with a user name or password";
+  }
+  void programSiteComesFromTheSettings() {
+    QFETCH(QString, setting);
+    QFETCH(QString, site);
+    QFETCH(QString, warning);
+    qingyan::testing::UseTemporarySettings();
+    {
+      QSettings settings = qingyan::ui::ProgramSettings();
+      if (setting.isNull()) {
+        settings.remove(QStringLiteral("program/site"));
+      } else {
+        settings.setValue(QStringLiteral("program/site"), setting);
+      }
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("secret")));
+    if (!warning.isEmpty()) {
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    }
+    QCOMPARE(qingyan::ProgramSite(), site);
+  }
+
+#ifndef Q_OS_WIN
   // The real launcher hands the path to the system whole: the program in the awkward folder
   // runs, with no arguments, and the programs that a shell would find by splitting the path
   // at its first blank do not.
@@ -277,6 +385,7 @@ class LaunchesTest : public QObject {
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
     QVERIFY(!launcher.StartProgram(base + QStringLiteral("/missing/update")));
   }
+#endif
 };
 
 QTEST_MAIN(LaunchesTest)

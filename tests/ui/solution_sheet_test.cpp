@@ -1,7 +1,6 @@
 // The sheet "复制图解" copies and "保存图片…" saves: headed by the problem and the date, dark on
 // white under any theme, paged on A4, capped when copied, and saved without ever losing a file;
 // and the notes the panel shows below the exact line.
-#include <sys/resource.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 #include <deque>
 
 #include <csignal>
@@ -416,6 +418,9 @@ class SolutionSheetTest : public QObject {
   }
 
   void aFailedSaveLeavesTheOldFileWhole() {
+#ifndef Q_OS_UNIX
+    QSKIP("the write is made to fail by a POSIX file size limit");
+#else
     QFETCH(int, filter);
     QTemporaryDir folder;
     const QString name = filter == 0 ? QStringLiteral("作业.png") : QStringLiteral("作业.pdf");
@@ -442,6 +447,7 @@ class SolutionSheetTest : public QObject {
     QVERIFY2(prompt.startsWith(QStringLiteral("无法保存图片：") + path) &&
                  prompt.contains(QStringLiteral("原有的文件没有改动")),
              qPrintable(prompt));
+#endif
   }
 
   void aSaveIntoAMissingFolderIsReportedAndWritesNothing() {

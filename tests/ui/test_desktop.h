@@ -84,10 +84,12 @@ class FakeLauncher final : public ui::Launcher {
   bool succeeds = true;
 };
 
-// Settings go to a folder of the test's own for the whole run, never to the user's.
+// Settings go to files in a folder of the test's own for the whole run, never to the user's:
+// on Windows the native store is the registry, which no path redirects.
 inline void UseTemporarySettings() {
   static const QTemporaryDir folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 // The program's windows over a fake message box and launcher; destroys what is left open.
