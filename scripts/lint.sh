@@ -9,9 +9,12 @@ cd "$(dirname "$0")/.."
 build=${1:?build directory}
 jobs=${2:-$(nproc)}
 root=$PWD
-# clazy looks at the code that uses Qt; the core and its tests are standard C++ only.
-mapfile -t qtSources < <(git ls-files 'src/ui/*.cpp' 'src/calculators/*.cpp' 'src/shell/*.cpp' \
-  'tests/ui/*.cpp')
+# clazy looks at the code that uses Qt; the core and its tests are standard C++ only. A source
+# this build does not compile (a test of another build option) has no command to be read with.
+qtSources=()
+while read -r source; do
+  grep -qF "\"file\": \"$root/$source\"" "$build/compile_commands.json" && qtSources+=("$source")
+done < <(git ls-files 'src/ui/*.cpp' 'src/calculators/*.cpp' 'src/shell/*.cpp' 'tests/ui/*.cpp')
 status=0
 
 echo "== clang-tidy"

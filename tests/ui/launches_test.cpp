@@ -50,9 +50,9 @@ QByteArray ReadFile(const QString& path) {
 
 // The updater's file name beside the program.
 #ifdef Q_OS_WIN
-const QString kUpdater = QStringLiteral("update.exe");
+constexpr QLatin1String kUpdater("update.exe");
 #else
-const QString kUpdater = QStringLiteral("update");
+constexpr QLatin1String kUpdater("update");
 #endif
 
 void AddAwkwardFolders() {
