@@ -355,12 +355,7 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
   bool exact = true;
   const auto read = [&](const PhysicalQuantity& quantity) -> Expected<Reading, Failure> {
     const std::u16string& text = texts.emplace_back(inputs.Text(quantity.id));
-    auto reading = Read(quantity, text, ChosenUnit(quantity, inputs));
-    if (reading && reading->unitTyped) {
-      typedUnits.push_back(
-          {quantity.id, std::u16string(reading->number), std::u16string(reading->unit->symbol)});
-    }
-    return reading;
+    return ReadNotingUnit(quantity, text, inputs, typedUnits);
   };
   const auto noteIfNegative = [&notes](const PhysicalQuantity& quantity, int sign) {
     if (quantity.cannotBeNegative && sign < 0) {
@@ -393,6 +388,7 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
                                     Concat({u"求：", asked.symbol})};
   QuadraticSurd result;
   Figure figure;
+  ExactText exactText = Unexpected<NoExactText>{NoExactText::kTooLong};
   for (std::size_t i = 0; i < chain->size(); ++i) {
     const ChainStep& step = (*chain)[i];
     const PhysicalQuantity& unknown = *step.unknown;
@@ -422,7 +418,7 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
     noteIfNegative(unknown, SignOf(*si));
     if (last) {
       const QuadraticSurd inChosen = InUnit(*si, chosen);
-      const ExactText exactText = ExactTextOf(inChosen, exact);
+      exactText = ExactTextOf(inChosen, exact);
       std::optional<TypedPoint> typed;
       if (answer) typed = TypedPoint{answer->nearest, answer->written};
       figure = CurveThrough(solved, readings, quantities, chosen, inChosen,
@@ -441,7 +437,7 @@ Expected<Solution, ChainFailure> SolveChain(const ChainQuery& query, const Input
   solution.typedUnits = std::move(typedUnits);
   solution.notes = std::move(notes);
   solution.figure = std::move(figure);
-  solution.exactLine = ExactLine(asked.symbol, ExactTextOf(inChosen, exact));
+  solution.exactLine = ExactLine(asked.symbol, exactText);
   if (answer) {
     const std::u16string typed = Concat({asked.symbol, u"=", answer->written, chosen.symbol});
     lines.push_back(AgreesAtLastDigit(inChosen, *answer)

@@ -234,6 +234,17 @@ Expected<Reading, Failure> Read(const PhysicalQuantity& quantity, std::u16string
   return reading;
 }
 
+Expected<Reading, Failure> ReadNotingUnit(const PhysicalQuantity& quantity,
+                                          std::u16string_view text, const InputTexts& inputs,
+                                          std::vector<TypedUnit>& typedUnits) {
+  auto reading = Read(quantity, text, ChosenUnit(quantity, inputs));
+  if (reading && reading->unitTyped) {
+    typedUnits.push_back(
+        {quantity.id, std::u16string(reading->number), std::u16string(reading->unit->symbol)});
+  }
+  return reading;
+}
+
 // An SI value in another unit, exactly.
 QuadraticSurd InUnit(QuadraticSurd value, const Unit& unit) {
   const mpq_class factor = FactorOf(unit);
@@ -428,13 +439,8 @@ Expected<Givens, Failure> ReadGivens(const std::vector<const PhysicalQuantity*>&
   Givens givens{Readings(quantities), {}};
   for (std::size_t i = 0; i < quantities.size(); ++i) {
     if (i == blank) continue;
-    const PhysicalQuantity& quantity = *quantities[i];
-    auto reading = Read(quantity, texts[i], ChosenUnit(quantity, inputs));
+    auto reading = ReadNotingUnit(*quantities[i], texts[i], inputs, givens.typedUnits);
     if (!reading) return Unexpected<Failure>{reading.error()};
-    if (reading->unitTyped) {
-      givens.typedUnits.push_back(
-          {quantity.id, std::u16string(reading->number), std::u16string(reading->unit->symbol)});
-    }
     givens.readings.Set(i, std::move(*reading));
   }
   return givens;

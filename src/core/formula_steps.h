@@ -61,6 +61,12 @@ const Unit& ChosenUnit(const PhysicalQuantity& quantity, const InputTexts& input
 Expected<Reading, Failure> Read(const PhysicalQuantity& quantity, std::u16string_view text,
                                 const Unit& chosen);
 
+// Reads a box in the unit chosen beside it; a unit typed after the number is noted, so that the
+// window moves it to the picker.
+Expected<Reading, Failure> ReadNotingUnit(const PhysicalQuantity& quantity,
+                                          std::u16string_view text, const InputTexts& inputs,
+                                          std::vector<TypedUnit>& typedUnits);
+
 // An SI value in another unit, exactly.
 QuadraticSurd InUnit(QuadraticSurd value, const Unit& unit);
 
