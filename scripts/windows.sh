@@ -196,11 +196,12 @@ if [[ ! -d $WINEPREFIX ]]; then
   mkdir -p "$build"
   log "making the Wine prefix"
   wineboot --init >/dev/null 2>&1
-  # Wine hands no QT_* variable of Linux's environment to Windows programs: the tests' platform
-  # is set in the prefix's own environment.
-  wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
-  wineserver --wait
 fi
+# The window tests run on Qt's Windows platform, with Windows' fonts and DPI code, in a Wine
+# desktop of its own on an X server without a window manager: there Wine moves, shows and
+# activates windows itself, at once. (A prefix of an earlier build may still name the
+# offscreen platform, which has no fonts on Windows.)
+scripts/wine_desktop.sh on
 
 # Programs find the MinGW runtime DLLs on Wine's PATH.
 runtime_path="$(winepath -w /usr/lib/gcc/$host/12-posix);$(winepath -w /usr/$host/lib)"
@@ -242,11 +243,27 @@ cmake --build "$program" -j "$jobs"
 export WINEPATH="$(winepath -w "$qt/bin");$runtime_path"
 run_core_tests "$program"
 log "window tests under Wine"
-# A test that fails under Wine is reported at the end; the installer is still made, so that
-# it can be looked at.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+# One at a time: the tests share the Wine desktop, and a window must be the active one for keys
+# to reach it. A test that fails under Wine is reported at the end; the installer is still
+# made, so that it can be looked at.
 window_tests=passed
-ctest --test-dir "$program" -j "$jobs" --output-on-failure --label-exclude core --timeout 180 ||
-  window_tests=failed
+DISPLAY=$display ctest --test-dir "$program" --output-on-failure --label-exclude core \
+  --timeout 300 || window_tests=failed
+# Qt Test's output under Wine reaches a file only: each failed test again, into one, to show why.
+if [[ $window_tests == failed ]]; then
+  for failed in $(cut -d: -f2 "$program/Testing/Temporary/LastTestsFailed.log"); do
+    exe=$(find "$program/tests" -name "$failed.exe" -print -quit)
+    [[ -n $exe ]] || continue
+    (cd "$(dirname "$exe")" && DISPLAY=$display timeout 300 wine "./$failed.exe" -o "$failed.txt,txt") || true
+    grep -v '^PASS\|^QWARN\|^QCRITICAL' "$(dirname "$exe")/$failed.txt" || true
+  done
+fi
+wineserver -k || true
+kill $xvfb 2>/dev/null || true
 
 # The program's folder: the program, the DLLs it loads, found from its imports, Qt's plugins
 # for Windows and its Chinese texts, the help page.
@@ -275,12 +292,8 @@ for binary in "$folder"/qingyan-xinghe.exe "$folder"/platforms/*.dll "$folder"/s
 done
 $host-strip "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
 
-# The icon, from the same drawing as Linux's.
-icon=$build/qingyan.ico
-for size in 16 24 32 48 64 256; do
-  rsvg-convert --width=$size --height=$size --output="$build/icon-$size.png" resources/qingyan.svg
-done
-convert "$build"/icon-{16,24,32,48,64,256}.png "$icon"
+# The installer shows the icon the build put into the program.
+icon=$program/src/shell/qingyan.ico
 
 # The installer lists the program's files by name, so that uninstalling removes those alone.
 files=$build/files.nsh
@@ -311,7 +324,7 @@ zip_file=$build/qingyan-xinghe-$version-windows.zip
 rm -f "$zip_file"
 (cd "$build" && zip -qr9 "$zip_file" "$(basename "$folder")")
 # The installer as a user meets it; the screenshots land in build-windows/screenshots.
-scripts/windows_check.sh "$build" "$setup" "$build/screenshots" "$qt/plugins/platforms/qoffscreen.dll"
+scripts/windows_check.sh "$build" "$setup" "$build/screenshots" "$qt/bin/Qt6Test.dll"
 log "done: $setup ($(du -h "$setup" | cut -f1)), $zip_file ($(du -h "$zip_file" | cut -f1))"
 if [[ $window_tests == failed ]]; then
   echo "some window tests failed under Wine: see above" >&2

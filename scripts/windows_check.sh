@@ -4,15 +4,15 @@
 # programs, runs the designed windows' tests against the installed DLLs alone, starts the
 # installed program under Xvfb and takes screenshots of the menu and of the quadratic window
 # solving x²-3x+1=0, then uninstalls it silently and checks that nothing is left.
-#   usage: scripts/windows_check.sh BUILD_DIR SETUP_EXE SCREENSHOT_DIR OFFSCREEN_PLUGIN
-# The tests run on Qt's offscreen platform, whose plugin (OFFSCREEN_PLUGIN, qoffscreen.dll in
-# Qt's plugins/platforms) lies in the installed folder for them alone, with Qt Test's DLL.
+#   usage: scripts/windows_check.sh BUILD_DIR SETUP_EXE SCREENSHOT_DIR QT_TEST_DLL
+# The tests run on Qt's Windows platform in a Wine desktop (scripts/wine_desktop.sh), with the
+# installed DLLs and Qt Test's (QT_TEST_DLL, put in the installed folder for them alone).
 # Run by scripts/windows.sh after it has made the installer.
 set -euo pipefail
 build=$(realpath "$1")
 setup=$(realpath "$2")
 shots=$(realpath -m "$3")
-offscreen=$(realpath "$4")
+qt_test=$(realpath "$4")
 mkdir -p "$shots"
 
 export WINEPREFIX=$build/wine-install WINEDEBUG=-all WINEARCH=win64
@@ -62,14 +62,9 @@ registry_has "$uninstall_key" || fail "no entry among the installed programs"
 echo "== the designed windows' tests against the installed DLLs"
 tests=(calculator_windows_test maths_windows_test formula_windows_test data_analysis_window_test
   chain_window_test built_window_test)
-# A failure is reported at the end, after the uninstall has been checked too. Wine hands no
-# QT_* variable to Windows programs: the platform is set in the prefix's environment.
-qt_test=$(dirname "$offscreen")/../../bin/Qt6Test.dll
-cp "$offscreen" "$install_dir/platforms/"
+# A failure is reported at the end, after the uninstall has been checked too.
 cp "$qt_test" "$install_dir/"
-wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
-wineserver -k || true
-wineserver --wait
+"$(dirname "$0")/wine_desktop.sh" on
 failed_tests=()
 for test in "${tests[@]}"; do
   cp "$build/program/tests/ui/$test.exe" "$install_dir/"
@@ -77,10 +72,8 @@ for test in "${tests[@]}"; do
     failed_tests+=("$test")
   rm "$install_dir/$test.exe"
 done
-rm "$install_dir/platforms/$(basename "$offscreen")" "$install_dir/Qt6Test.dll"
-wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null
-wineserver -k || true
-wineserver --wait
+rm "$install_dir/Qt6Test.dll"
+"$(dirname "$0")/wine_desktop.sh" off
 
 echo "== the installed program, started as the Start menu starts it"
 openbox >/dev/null 2>&1 &

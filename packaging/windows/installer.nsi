@@ -1,5 +1,5 @@
 ; The Windows installer of 青砚星盒, made by scripts/windows.sh:
-;   makensis -DVERSION=<version> -DSOURCE=<program folder> -DICON=<icon> -DFILES=<files.nsh>
+;   makensis -DVERSION=<version> -DSOURCE=<program folder> -DICON=<qingyan.ico> -DFILES=<files.nsh>
 ;            -DUNINSTALL_FILES=<uninstall.nsh> -DOUTFILE=<setup.exe> installer.nsi
 ; A per-user install: no administrator rights, the program under %LOCALAPPDATA%\Programs, its
 ; Start-menu entry and its entry among the installed programs in the user's own profile.
@@ -43,13 +43,12 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "${PRODUCT}"
 Section "${PRODUCT}"
   SetOutPath "$INSTDIR"
   !include "${FILES}"
-  File "/oname=qingyan.ico" "${ICON}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The Start menu's entry starts the program in its folder, where help.html lies.
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\qingyan-xinghe.exe" "" "$INSTDIR\qingyan.ico"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\qingyan-xinghe.exe" "" "$INSTDIR\qingyan-xinghe.exe" 0
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\qingyan.ico"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\qingyan-xinghe.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
@@ -63,7 +62,6 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   !include "${UNINSTALL_FILES}"
-  Delete "$INSTDIR\qingyan.ico"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -12,7 +12,11 @@
 namespace qingyan::ui {
 namespace {
 
-constexpr double kDesignPointSize = 9;
+// The font the forms were laid out for, WenQuanYi Micro Hei at 9 points on a 96-dpi screen:
+// the width of a sample of the forms' captions (the one FontScale measures) and the height of a
+// line, in pixels.
+constexpr double kDesignSampleWidth = 194.875;
+constexpr double kDesignLineHeight = 14.0625;
 
 int Scaled(int pixels, double scale) {
   return static_cast<int>(std::ceil(pixels * scale));
@@ -50,15 +54,12 @@ QString Scaled(const QString& styleSheet, double scale) {
 
 double FontScale(const QWidget& widget) {
   // Measured rather than taken from the point sizes: glyphs do not grow exactly with the size,
-  // and a caption that just fitted at 9 points must fit at any size.
+  // and typefaces differ in width (Microsoft YaHei's Latin letters are wider than those the
+  // forms were laid out for), so a caption that just fitted the design must fit in any font.
   const QString sample = QStringLiteral("运算时隐藏菜单窗体 kg/m^3 km/h w");
-  QFont designFont = widget.font();
-  designFont.setPointSizeF(kDesignPointSize);
-  const double designWidth = QFontMetricsF(designFont).horizontalAdvance(sample);
-  const double width = QFontMetricsF(widget.font()).horizontalAdvance(sample);
-  const double heightRatio =
-      QFontMetricsF(widget.font()).height() / QFontMetricsF(designFont).height();
-  return std::max({1.0, width / designWidth, heightRatio});
+  const QFontMetricsF metrics(widget.font());
+  return std::max({1.0, metrics.horizontalAdvance(sample) / kDesignSampleWidth,
+                   metrics.height() / kDesignLineHeight});
 }
 
 void ScaleFormToFont(QWidget& form) {

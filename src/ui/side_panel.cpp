@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/figure_view.h"
 #include "ui/font_scale.h"
@@ -52,8 +53,9 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
       figureView_(new FigureView) {
   setObjectName(QStringLiteral("sidePanel"));
   const double scale = FontScale(*this);
-  setFixedSize(static_cast<int>(kPanelWidth * scale),
-               std::max(height, static_cast<int>(kPanelMinimumHeight * scale)));
+  // rounded up, as the forms' lengths are
+  setFixedSize(static_cast<int>(std::ceil(kPanelWidth * scale)),
+               std::max(height, static_cast<int>(std::ceil(kPanelMinimumHeight * scale))));
   auto* frame = new QGroupBox(QStringLiteral("图解"));
   frame->setObjectName(QStringLiteral("sidePanelGroup"));
   auto* outer = new QVBoxLayout(this);

@@ -63,21 +63,25 @@ void AppendWrapped(std::vector<Row>& rows, Row::Kind kind, const QString& paragr
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    rows.push_back({kind, paragraph.mid(line.textStart(), line.textLength()), line.height(),
-                    line.ascent(), line.lineNumber() == 0});
+    rows.push_back({kind, paragraph.mid(line.textStart(), line.textLength()),
+                    std::ceil(line.height()), std::round(line.ascent()), line.lineNumber() == 0});
   }
   layout.endLayout();
 }
 
-// The sheet's rows, and where its heading and worked solution lie among them.
+// The sheet's rows, and where its heading and worked solution lie among them. Every row is a
+// whole number of pixels high, so lines stand on whole pixels, crisp, and a shortened copy paints
+// its last lines exactly as the whole sheet does.
 struct SheetRows {
   SheetRows(const SolutionSheet& sheet, const QFont& font, const QPaintDevice* device,
             double width) {
-    const double line = QFontMetricsF(font, device).height();
+    const double line = std::ceil(QFontMetricsF(font, device).height());
     const auto text = [&](Row::Kind kind, const QString& paragraph, const QFont& paragraphFont) {
       AppendWrapped(rows, kind, paragraph, paragraphFont, device, width);
     };
-    const auto space = [&] { rows.push_back({Row::Kind::kSpace, {}, line / 2, 0, true}); };
+    const auto space = [&] {
+      rows.push_back({Row::Kind::kSpace, {}, std::ceil(line / 2), 0, true});
+    };
     for (const QString& paragraph : Paragraphs(sheet.heading)) {
       text(Row::Kind::kHeading, paragraph, HeadingFont(font));
     }
@@ -89,7 +93,7 @@ struct SheetRows {
     }
     for (const QString& note : sheet.notes) text(Row::Kind::kText, note, font);
     space();
-    rows.push_back({Row::Kind::kFigure, {}, width * 3 / 4, 0, true});
+    rows.push_back({Row::Kind::kFigure, {}, std::ceil(width * 3 / 4), 0, true});
     space();
     solutionBegin = rows.size();
     if (!sheet.workedSolution.isEmpty()) {
@@ -114,7 +118,7 @@ struct SheetRows {
     // Whole paragraphs on either side of the "…" where they allow.
     while (kept.head > 1 && !rows[begin + kept.head].startsParagraph) --kept.head;
     while (kept.tail > 1 && !rows[end - kept.tail].startsParagraph) --kept.tail;
-    const double ascent = rows[begin].ascent * ellipsisHeight / rows[begin].height;
+    const double ascent = std::round(rows[begin].ascent * ellipsisHeight / rows[begin].height);
     const auto first = rows.begin() + static_cast<std::ptrdiff_t>(begin + kept.head);
     const auto last = rows.begin() + static_cast<std::ptrdiff_t>(end - kept.tail);
     *first = {kind, QString::fromUtf16(kEllipsis), ellipsisHeight, ascent, true};
@@ -223,7 +227,7 @@ QImage SolutionSheetImage(const SolutionSheet& sheet, const QFont& font, double 
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
   probe.setDevicePixelRatio(pixelRatio);
   const double width = SheetWidth(font, &probe);
-  const double margin = QFontMetricsF(font, &probe).height();
+  const double margin = std::ceil(QFontMetricsF(font, &probe).height());
   SheetRows layout(sheet, font, &probe, width - 2 * margin);
   const double room = maxHeight - 2 * margin;
   if (layout.Height() > room) {

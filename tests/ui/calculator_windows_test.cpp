@@ -11,6 +11,7 @@
 
 #include "core/calculator.h"
 #include "test_desktop.h"
+#include "ui/application.h"
 
 using namespace qingyan::testing;
 
@@ -59,7 +60,9 @@ bool PasteThroughContextMenu(QWidget* box) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) return;
     for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(QStringLiteral("&Paste"))) {
+      // Qt's own caption, in the language the program shows it
+      if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")) ||
+          action->text().startsWith(QCoreApplication::translate("QWidgetTextControl", "&Paste"))) {
         action->trigger();
         chosen = true;
       }
@@ -115,6 +118,9 @@ class CalculatorWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's own font, for which the forms were laid out.
+  void initTestCase() { qingyan::ui::ConfigureApplication(*qApp); }
+
   void layoutFollowsTheForm_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
@@ -195,7 +201,7 @@ class CalculatorWindowsTest : public QObject {
     QWidget* window = test.windows.Show(kind);
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(Child(window, "form")->size(), size);
+    QCOMPARE(Child(window, "form")->size(), Grown(*window, size));
     QCOMPARE(Child(window, "form")->pos(), QPoint(0, 0));
     QCOMPARE(ControlsCut(window), QStringList());
     // the side panel's toggle follows the designed controls
@@ -208,11 +214,13 @@ class CalculatorWindowsTest : public QObject {
   void designedGeometry() {
     TestDesktop test;
     // 120, 600 twips in the frame, and 240, 1320
-    QCOMPARE(Child(test.windows.Show("density"), "densityEdit")->geometry(), QRect(8, 40, 81, 25));
-    QCOMPARE(Child(test.windows.Show("motion"), "timeSecondsEdit")->geometry(),
-             QRect(16, 88, 73, 25));
-    QCOMPARE(Child(test.windows.Show("quadratic"), "computeButton")->geometry(),
-             QRect(288, 16, 65, 73));
+    QWidget* density = test.windows.Show("density");
+    QCOMPARE(Child(density, "densityEdit")->geometry(), Grown(*density, QRect(8, 40, 81, 25)));
+    QWidget* motion = test.windows.Show("motion");
+    QCOMPARE(Child(motion, "timeSecondsEdit")->geometry(), Grown(*motion, QRect(16, 88, 73, 25)));
+    QWidget* quadratic = test.windows.Show("quadratic");
+    QCOMPARE(Child(quadratic, "computeButton")->geometry(),
+             Grown(*quadratic, QRect(288, 16, 65, 73)));
     QVERIFY(DesignedForm(test.windows.Show("pythagorean"))->findChildren<QGroupBox*>().isEmpty());
   }
 

@@ -26,7 +26,7 @@ class DataAnalysisWindowTest : public QObject {
     QWidget* window = test.windows.Show("dataAnalysis");
     auto* insert = Child<QPushButton>(window, "insertButton");
     QCOMPARE(insert->accessibleName(), QStringLiteral("插入数据"));
-    QCOMPARE(insert->size(), QSize(41, 41));
+    QCOMPARE(insert->size(), Grown(*window, QSize(41, 41)));
     const int margin = insert->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, insert);
     const QSize caption = insert->fontMetrics().size(0, insert->text());
     QVERIFY2(

@@ -74,6 +74,22 @@ struct Painted {
     return false;
   }
 
+  // Whether a thin line of the light palette's ink crosses within radius pixels of the data
+  // point. A line that falls between two rows of pixels is painted into both at part strength,
+  // so a grey at least half-way from paper to ink counts; the bars' lighter grey does not.
+  [[nodiscard]] bool InkNear(FigurePoint point, int radius = 1) const {
+    const QPointF at = layout.Map(point) * image.devicePixelRatio();
+    for (int dx = -radius; dx <= radius; ++dx) {
+      for (int dy = -radius; dy <= radius; ++dy) {
+        const QPoint pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+        if (!image.rect().contains(pixel)) continue;
+        const QColor colour = image.pixelColor(pixel);
+        if (colour.saturation() < 30 && colour.lightness() <= 128) return true;
+      }
+    }
+    return false;
+  }
+
   // Whether every pixel within radius of the data point is the colour.
   [[nodiscard]] bool OnlyColourAround(FigurePoint point, const QColor& colour,
                                       int radius = 4) const {
@@ -227,7 +243,7 @@ class FigureViewTest : public QObject {
     const Painted painted(figure);
     for (const double value : values) QVERIFY(painted.ColourNear({value, 0.5}, kBarGrey, 0));
     QVERIFY(painted.OnlyColourAround({6, 0.5}, kPaper, 3));
-    QVERIFY(painted.ColourNear({5, figure.brackets.at(0).level}, kInk, 1));
+    QVERIFY(painted.InkNear({5, figure.brackets.at(0).level}));
   }
 
   void reasonLineStandsInPlaceOfAFigure() {

@@ -2,6 +2,7 @@
 // caption is cut and the proportions stay those of the design.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
@@ -27,13 +28,16 @@ QStringList CutCaptions(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
     // A wrapping label is cut when its lines run past its foot, any other when its line is too
-    // wide.
+    // wide. Wrapped lines are measured in fractions of a pixel: the text engine lets a line
+    // overhang its width by less than a pixel, which still lands in the label's last column.
     const QRect room = label->contentsRect();
-    const QSize text =
-        label->wordWrap()
-            ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text()).size()
-            : label->fontMetrics().size(0, label->text());
-    if (text.width() > room.width() || (label->wordWrap() && text.height() > room.height())) {
+    const QSizeF text = label->wordWrap()
+                            ? QFontMetricsF(label->font())
+                                  .boundingRect(QRectF(room), Qt::TextWordWrap, label->text())
+                                  .size()
+                            : QSizeF(label->fontMetrics().size(0, label->text()));
+    if (std::floor(text.width()) > room.width() ||
+        (label->wordWrap() && std::floor(text.height()) > room.height())) {
       cut << QStringLiteral("%1 %2>%3")
                  .arg(label->objectName())
                  .arg(text.width())
@@ -96,7 +100,7 @@ class FontSizeTest : public QObject {
   // The form grows by the ratio of the fonts, keeping its proportions.
   void theFormGrowsWithTheFont() {
     TestDesktop test;
-    const QSize designed = DesignedForm(test.windows.Show("density"))->size();
+    const double designScale = qingyan::ui::FontScale(*test.windows.Show("density"));
     test.windows.Loaded("density")->close();
     QTRY_VERIFY(test.windows.Loaded("density") == nullptr);
     const QFont original = QApplication::font();
@@ -107,12 +111,15 @@ class FontSizeTest : public QObject {
     const QSize scaled = DesignedForm(window)->size();
     const QRect box = Child(window, "densityEdit")->geometry();
     const double scale = qingyan::ui::FontScale(*window);
+    const QRect grownBox = Grown(*window, QRect(8, 40, 81, 25));
+    const QSize grownForm = Grown(*window, QSize(385, 385));
     QApplication::setFont(original);
-    QVERIFY2(scale >= 14 / 9.0 && scale < 1.8, qPrintable(QString::number(scale)));
-    const auto grown = [scale](int pixels) { return static_cast<int>(std::ceil(pixels * scale)); };
-    QCOMPARE(scaled, QSize(grown(designed.width()), grown(designed.height())));
+    // about as much as the point size, from the 9-point font's own ratio to the design's
+    const double growth = scale / designScale;
+    QVERIFY2(growth > 1.45 && growth < 1.8, qPrintable(QString::number(growth)));
+    QCOMPARE(scaled, grownForm);
     // 120, 600 twips in the frame, grown alike
-    QCOMPARE(box, QRect(grown(8), grown(40), grown(81), grown(25)));
+    QCOMPARE(box, grownBox);
   }
 
   // The tab strip keeps its design: three tabs in the left two thirds, 帮助 and 答案下载 over
@@ -129,10 +136,10 @@ class FontSizeTest : public QObject {
     const QRect firstTab = tabs->tabBar()->tabRect(0);
     const QRect lastTab = tabs->tabBar()->tabRect(2);
     const int captionWidth = tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(0));
+    const QSize grownTab = Grown(*menu, QSize(116, 35));
     QApplication::setFont(original);
-    const auto grown = [scale](int pixels) { return static_cast<int>(std::ceil(pixels * scale)); };
     QVERIFY2(scale > 1.2, qPrintable(QString::number(scale)));
-    QCOMPARE(firstTab.size(), QSize(grown(116), grown(35)));
+    QCOMPARE(firstTab.size(), grownTab);
     QVERIFY(lastTab.right() < Child(menu, "helpButton")->geometry().left());
     QVERIFY(menu->rect().contains(Child(menu, "answerKeyButton")->geometry()));
     QVERIFY(captionWidth < firstTab.width());

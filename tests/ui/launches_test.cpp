@@ -16,11 +16,16 @@ using namespace qingyan::testing;
 
 namespace {
 
-// Folder names that a shell would split or interpret if it read the path.
+// Folder names that a shell would split or interpret if it read the path. Windows forbids a
+// double quote in a name, so there the awkward ones are cmd.exe's own.
 const char* const kAwkwardFolders[] = {
     "plain",
     "with spaces",
+#ifdef Q_OS_WIN
+    "quote's & semicolon; %PATH% ^(x) & more",
+#else
     "quote's \"and\" semicolon; $(touch injected) & more",
+#endif
     "青砚 星盒",
 };
 

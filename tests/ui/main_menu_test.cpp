@@ -14,6 +14,7 @@
 #include "fixture_kinds.h"
 #include "shell/main_menu.h"
 #include "test_desktop.h"
+#include "ui/application.h"
 #include "ui/calculator_window.h"
 
 using namespace qingyan::testing;
@@ -107,6 +108,9 @@ class MainMenuTest : public QObject {
   static QWidget* ShowMenu(TestDesktop& test) { return test.windows.ShowHome(); }
 
  private slots:
+  // The program's own font, for which the forms were laid out.
+  void initTestCase() { qingyan::ui::ConfigureApplication(*qApp); }
+
   void showsVersionPagesAndButtons() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
@@ -119,9 +123,9 @@ class MainMenuTest : public QObject {
     QCOMPARE(tabs->tabText(2), QStringLiteral("公式"));
     QCOMPARE(tabs->currentIndex(), 0);
     // three tabs in the left two thirds of the strip leave the right third to 帮助 and 答案下载
-    QCOMPARE(tabs->tabBar()->tabRect(0).size(), QSize(116, 35));
-    QCOMPARE(tabs->tabBar()->tabRect(2).right() + 1, 348);
-    QVERIFY(Child(menu, "helpButton")->geometry().left() >= 348);
+    QCOMPARE(tabs->tabBar()->tabRect(0).size(), Grown(*menu, QSize(116, 35)));
+    QCOMPARE(tabs->tabBar()->tabRect(2).right() + 1, 3 * Grown(*menu, 116));
+    QVERIFY(Child(menu, "helpButton")->geometry().left() >= 3 * Grown(*menu, 116));
     QCOMPARE(Child(menu, "answerKeyButton")->geometry().right() + 1, tabs->width());
     QVERIFY(!Child<QCheckBox>(menu, "hideMenuCheck")->isChecked());
   }
@@ -302,13 +306,13 @@ class MainMenuTest : public QObject {
     auto* weighing = Child<QPushButton>(&menu, "weighingButton");
     QCOMPARE(weighing->text(), QStringLiteral("重力"));
     QCOMPARE(weighing->parentWidget()->objectName(), QStringLiteral("physicsPage"));
-    QCOMPARE(weighing->geometry(), QRect(136, 52, 105, 41));
+    QCOMPARE(weighing->geometry(), Grown(menu, QRect(136, 52, 105, 41)));
     auto* counting = Child<QPushButton>(&menu, "countingButton");
     QCOMPARE(counting->text(), QStringLiteral("计数"));
     QCOMPARE(counting->parentWidget()->objectName(), QStringLiteral("mathPage"));
-    QCOMPARE(counting->geometry(), QRect(16, 60, 97, 41));
-    QCOMPARE(Child(&menu, "workPowerButton")->geometry(), QRect(8, 52, 113, 41));
-    QCOMPARE(Child(&menu, "varianceButton")->geometry(), QRect(360, 12, 105, 41));
+    QCOMPARE(counting->geometry(), Grown(menu, QRect(16, 60, 97, 41)));
+    QCOMPARE(Child(&menu, "workPowerButton")->geometry(), Grown(menu, QRect(8, 52, 113, 41)));
+    QCOMPARE(Child(&menu, "varianceButton")->geometry(), Grown(menu, QRect(360, 12, 105, 41)));
 
     auto* tabs = Child<QTabWidget>(&menu, "subjectTabs");
     QCOMPARE(TabOrder(&menu).mid(2, 6),
@@ -375,7 +379,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(chapterOf["heatEngineEfficiency"], QStringLiteral("热学"));
     QCOMPARE(entryOf["leverBalance"], QStringLiteral("杠杆平衡条件　F₁l₁=F₂l₂"));
     // the menu keeps its size, the page its controls
-    QCOMPARE(menu->size(), QSize(523, 367));
+    QCOMPARE(menu->size(), Grown(*menu, QSize(523, 367)));
     const QRect page = Child(menu, "formulaPage")->rect();
     QVERIFY(page.contains(search->geometry()));
     QVERIFY(page.contains(tree->geometry()));
@@ -545,7 +549,7 @@ class MainMenuTest : public QObject {
   void varianceButtonSitsWhereDesigned() {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
-    QCOMPARE(Child(menu, "varianceButton")->geometry(), QRect(360, 12, 105, 41));
+    QCOMPARE(Child(menu, "varianceButton")->geometry(), Grown(*menu, QRect(360, 12, 105, 41)));
   }
 
   // The version is a link to the About box, reached by a click, or by Tab and then Enter or
@@ -587,7 +591,7 @@ class MainMenuTest : public QObject {
     TestDesktop test;
     QWidget* menu = ShowMenu(test);
     auto* version = Child<QPushButton>(menu, "versionButton");
-    QCOMPARE(version->geometry(), QRect(336, 344, 233, 17));
+    QCOMPARE(version->geometry(), Grown(*menu, QRect(336, 344, 233, 17)));
     QCOMPARE(version->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(version->styleSheet().contains(QLatin1String("text-decoration: underline")));
     QVERIFY(version->styleSheet().contains(QLatin1String("color: palette(link)")));

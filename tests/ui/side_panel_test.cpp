@@ -2,12 +2,14 @@
 // or hidden by its toggle or F2, and remembered across runs.
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
 
 #include "test_desktop.h"
+#include "ui/application.h"
 #include "ui/settings.h"
 
 using namespace qingyan::testing;
@@ -68,6 +70,9 @@ class SidePanelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's own font, for which the forms were laid out.
+  void initTestCase() { qingyan::ui::ConfigureApplication(*qApp); }
+
   void init() {
     UseTemporarySettings();
     SetPanelShownSetting(true);
@@ -142,7 +147,7 @@ class SidePanelTest : public QObject {
     TestDesktop test;
     QWidget* window = test.windows.Show("density");
     QWidget* form = Child(window, "form");
-    QCOMPARE(form->geometry(), QRect(0, 0, 385, 385));
+    QCOMPARE(form->geometry(), Grown(*window, QRect(0, 0, 385, 385)));
     QVERIFY(Panel(window)->isVisible());
     QCOMPARE(Panel(window)->x(), form->width() + Child(window, "panelToggle")->width());
     // the toggle comes after the designed controls in the tab order
@@ -275,7 +280,7 @@ class SidePanelTest : public QObject {
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.asked.size(), 1u);
     QVERIFY(test.messages.asked.front().prompt.contains(
-        QStringLiteral("/nonexistent-folder/图解.png")));
+        QDir::toNativeSeparators(QStringLiteral("/nonexistent-folder/图解.png"))));
   }
 
   void theExactLineCanBeSelectedAndCopied() {

@@ -390,7 +390,8 @@ class SolutionSheetTest : public QObject {
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.asked.size(), 1u);
     QCOMPARE(test.messages.asked[0].buttons, qingyan::ui::MessageButtons::kOkCancel);
-    QVERIFY2(test.messages.asked[0].prompt.contains(important),
+    // the path as the system writes it: with backslashes on Windows
+    QVERIFY2(test.messages.asked[0].prompt.contains(QDir::toNativeSeparators(important)),
              qPrintable(test.messages.asked[0].prompt));
     QCOMPARE(Contents(important), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"important.png"});
@@ -444,7 +445,7 @@ class SolutionSheetTest : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
     QCOMPARE(test.messages.asked.size(), 1u);
     const QString prompt = test.messages.asked[0].prompt;
-    QVERIFY2(prompt.startsWith(QStringLiteral("无法保存图片：") + path) &&
+    QVERIFY2(prompt.startsWith(QStringLiteral("无法保存图片：") + QDir::toNativeSeparators(path)) &&
                  prompt.contains(QStringLiteral("原有的文件没有改动")),
              qPrintable(prompt));
 #endif
@@ -459,7 +460,7 @@ class SolutionSheetTest : public QObject {
     Click(window, "saveFigureButton");
     QCOMPARE(test.messages.asked.size(), 1u);
     const QString prompt = test.messages.asked[0].prompt;
-    QVERIFY2(prompt.startsWith(QStringLiteral("无法保存图片：") + path) &&
+    QVERIFY2(prompt.startsWith(QStringLiteral("无法保存图片：") + QDir::toNativeSeparators(path)) &&
                  !prompt.contains(QStringLiteral("原有的文件")),
              qPrintable(prompt));
     QVERIFY(QDir(folder.path()).isEmpty());

@@ -11,11 +11,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <deque>
 #include <utility>
 #include <vector>
 
 #include "shell/program_windows.h"
+#include "ui/font_scale.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -108,6 +110,19 @@ class TestDesktop {
   FakeLauncher launcher;
   ui::Desktop desktop{windows, messages, launcher};
 };
+
+// A length, size or place of the design as the window shows it: grown by the ratio the forms
+// are scaled by for the window's font, which is 1 in the font they were laid out for.
+inline int Grown(const QWidget& window, int designed) {
+  return static_cast<int>(std::ceil(designed * ui::FontScale(window)));
+}
+inline QSize Grown(const QWidget& window, QSize designed) {
+  return {Grown(window, designed.width()), Grown(window, designed.height())};
+}
+inline QRect Grown(const QWidget& window, QRect designed) {
+  return {Grown(window, designed.x()), Grown(window, designed.y()), Grown(window, designed.width()),
+          Grown(window, designed.height())};
+}
 
 template <typename T = QWidget>
 T* Child(QWidget* window, const char* name) {
