@@ -171,11 +171,7 @@ build_qtbase() {
   cmake --install "$source/build"
 }
 
-# Window tests that fail under Wine are known and open (README); CI reports them, and fails on
-# the core tests and on the installer's check alone.
-ci=false
 if [[ $mode == ci ]]; then
-  ci=true
   mode=core
   [[ -f $(prefix_of qt6-base-dev)/.complete ]] && mode=all
 fi
@@ -328,5 +324,5 @@ scripts/windows_check.sh "$build" "$setup" "$build/screenshots" "$qt/bin/Qt6Test
 log "done: $setup ($(du -h "$setup" | cut -f1)), $zip_file ($(du -h "$zip_file" | cut -f1))"
 if [[ $window_tests == failed ]]; then
   echo "some window tests failed under Wine: see above" >&2
-  [[ $ci == true ]] || exit 1
+  exit 1
 fi
