@@ -1,10 +1,13 @@
 #include "ui/font_scale.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,9 @@ namespace {
 // line, in pixels.
 constexpr double kDesignSampleWidth = 194.875;
 constexpr double kDesignLineHeight = 14.0625;
+
+// The ratio a form was scaled by, kept on it: once grown, its captions no longer tell.
+constexpr const char* kAppliedScale = "qingyanFormScale";
 
 int Scaled(int pixels, double scale) {
   return static_cast<int>(std::ceil(pixels * scale));
@@ -62,10 +68,29 @@ double FontScale(const QWidget& widget) {
                    metrics.height() / kDesignLineHeight});
 }
 
+double FormScale(const QWidget& form) {
+  const QVariant applied = form.property(kAppliedScale);
+  if (applied.isValid()) return applied.toDouble();
+  // The sample stands for the captions on average; a typeface whose Latin letters are wider
+  // than the design's, as DejaVu Sans or Microsoft YaHei, widens a tight unit label such as
+  // kg/m^3 more than that, so the form grows until its tightest caption fits too.
+  double scale = FontScale(form);
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    if (PlacedByParent(*label) || label->wordWrap() || label->contentsRect().width() <= 0 ||
+        label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) {
+      continue;
+    }
+    const double width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    scale = std::max(scale, width / label->contentsRect().width());
+  }
+  return scale;
+}
+
 void ScaleFormToFont(QWidget& form) {
   // A form laid out by a layout has its controls sized to the font already.
   if (form.layout() != nullptr) return;
-  const double scale = FontScale(form);
+  const double scale = FormScale(form);
+  form.setProperty(kAppliedScale, scale);
   if (scale == 1.0) return;
   for (QWidget* control : form.findChildren<QWidget*>()) {
     if (!PlacedByParent(*control)) control->setGeometry(Scaled(control->geometry(), scale));

@@ -12,6 +12,10 @@ namespace qingyan::ui {
 // as it is.
 void ScaleFormToFont(QWidget& form);
 
+// The ratio ScaleFormToFont applies to the form, or applied when it scaled it: FontScale, or
+// more where a caption of the form is wider for its place than that ratio allows.
+double FormScale(const QWidget& form);
+
 // The ratio ScaleFormToFont applies for the widget's font, at least 1: how much wider and
 // taller the font's text is than that of the font the forms were laid out for.
 double FontScale(const QWidget& widget);

@@ -2,6 +2,7 @@
 // reset and reopening, each a table with a row a window.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -202,6 +203,11 @@ class CalculatorWindowsTest : public QObject {
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(Child(window, "form")->size(), Grown(*window, size));
+    // in the font the forms were laid out for, at 9 points, exactly as designed
+    const QFontInfo font(window->font());
+    if (font.family() == QLatin1String("WenQuanYi Micro Hei") && font.pointSizeF() <= 9) {
+      QCOMPARE(DesignScale(*window), 1.0);
+    }
     QCOMPARE(Child(window, "form")->pos(), QPoint(0, 0));
     QCOMPARE(ControlsCut(window), QStringList());
     // the side panel's toggle follows the designed controls

@@ -17,6 +17,7 @@
 #include "ui/font_scale.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace qingyan::testing;
 
@@ -68,26 +69,36 @@ class FontSizeTest : public QObject {
  private slots:
   void initTestCase() { qingyan::ui::ConfigureApplication(*qApp); }
 
+  // In the program's font at the sizes students set, and at 9 points in a typeface with wider
+  // Latin letters than the design's, as Microsoft YaHei has on Windows.
   void nothingIsCut_data() {
     QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("family");  // empty: the program's own
     QTest::addColumn<QString>("kind");
-    for (const int points : {9, 12, 14}) {
+    const std::pair<int, QString> fonts[] = {
+        {9, QString()}, {12, QString()}, {14, QString()}, {9, QStringLiteral("DejaVu Sans")}};
+    for (const auto& [points, family] : fonts) {
+      const QByteArray name = family.isEmpty() ? QByteArray() : " in " + family.toUtf8();
       TestDesktop test;
       for (const QString& kind : test.windows.Kinds()) {
         if (kind.contains(QLatin1String("answer"), Qt::CaseInsensitive)) continue;
-        QTest::addRow("%s at %d pt", qPrintable(kind), points) << points << kind;
+        QTest::addRow("%s at %d pt%s", qPrintable(kind), points, name.constData())
+            << points << family << kind;
       }
       // a window built from its boxes
-      QTest::addRow("weighing at %d pt", points) << points << QStringLiteral("weighing");
+      QTest::addRow("weighing at %d pt%s", points, name.constData())
+          << points << family << QStringLiteral("weighing");
     }
   }
 
   void nothingIsCut() {
     QFETCH(int, points);
+    QFETCH(QString, family);
     QFETCH(QString, kind);
     const QFont original = QApplication::font();
     QFont font = original;
     font.setPointSize(points);
+    if (!family.isEmpty()) font.setFamilies({family});
     QApplication::setFont(font);
     TestDesktop test;
     qingyan::RegisterCalculators(test.desktop, {&Weighing(), 1});

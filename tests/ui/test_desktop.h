@@ -111,10 +111,16 @@ class TestDesktop {
   ui::Desktop desktop{windows, messages, launcher};
 };
 
-// A length, size or place of the design as the window shows it: grown by the ratio the forms
-// are scaled by for the window's font, which is 1 in the font they were laid out for.
+// The ratio the window's designed form (the window itself, for the menu) was scaled by for its
+// font: 1 in the font the forms were laid out for.
+inline double DesignScale(const QWidget& window) {
+  const auto* form = window.findChild<const QWidget*>(QStringLiteral("form"));
+  return ui::FormScale(form != nullptr ? *form : window);
+}
+
+// A length, size or place of the design as the window shows it.
 inline int Grown(const QWidget& window, int designed) {
-  return static_cast<int>(std::ceil(designed * ui::FontScale(window)));
+  return static_cast<int>(std::ceil(designed * DesignScale(window)));
 }
 inline QSize Grown(const QWidget& window, QSize designed) {
   return {Grown(window, designed.width()), Grown(window, designed.height())};
