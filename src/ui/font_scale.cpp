@@ -15,6 +15,9 @@
 namespace qingyan::ui {
 namespace {
 
+// Beside the rectangle and style-sheet forms below, the public one for a single length.
+using ui::Scaled;
+
 // The font the forms were laid out for, WenQuanYi Micro Hei at 9 points on a 96-dpi screen:
 // the width of a sample of the forms' captions (the one FontScale measures) and the height of a
 // line, in pixels.
@@ -23,10 +26,6 @@ constexpr double kDesignLineHeight = 14.0625;
 
 // The ratio a form was scaled by, kept on it: once grown, its captions no longer tell.
 constexpr const char* kAppliedScale = "qingyanFormScale";
-
-int Scaled(int pixels, double scale) {
-  return static_cast<int>(std::ceil(pixels * scale));
-}
 
 QRect Scaled(const QRect& rect, double scale) {
   return {Scaled(rect.x(), scale), Scaled(rect.y(), scale), Scaled(rect.width(), scale),
@@ -57,6 +56,10 @@ QString Scaled(const QString& styleSheet, double scale) {
 }
 
 }  // namespace
+
+int Scaled(int pixels, double scale) {
+  return static_cast<int>(std::ceil(pixels * scale));
+}
 
 double FontScale(const QWidget& widget) {
   // Measured rather than taken from the point sizes: glyphs do not grow exactly with the size,

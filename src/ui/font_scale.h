@@ -20,4 +20,7 @@ double FormScale(const QWidget& form);
 // taller the font's text is than that of the font the forms were laid out for.
 double FontScale(const QWidget& widget);
 
+// A designed length grown by a ratio as the forms' lengths are: rounded up to whole pixels.
+int Scaled(int pixels, double scale);
+
 }  // namespace qingyan::ui

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/figure_view.h"
 #include "ui/font_scale.h"
@@ -53,9 +52,7 @@ SidePanel::SidePanel(std::u16string_view legend, int height, const PanelActions&
       figureView_(new FigureView) {
   setObjectName(QStringLiteral("sidePanel"));
   const double scale = FontScale(*this);
-  // rounded up, as the forms' lengths are
-  setFixedSize(static_cast<int>(std::ceil(kPanelWidth * scale)),
-               std::max(height, static_cast<int>(std::ceil(kPanelMinimumHeight * scale))));
+  setFixedSize(Scaled(kPanelWidth, scale), std::max(height, Scaled(kPanelMinimumHeight, scale)));
   auto* frame = new QGroupBox(QStringLiteral("图解"));
   frame->setObjectName(QStringLiteral("sidePanelGroup"));
   auto* outer = new QVBoxLayout(this);
